@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what Orvena needs to build, test and run (Debian packages). Safe to run again.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-charts-dev libgl-dev
+  libzip-dev libgtest-dev
+  xvfb xauth fonts-dejavu-core
+  curl unzip locales
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A Russian locale, so that tests can prove number texts ignore the process locale.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 2>/dev/null || echo "Note: could not create the ru_RU.UTF-8 locale"
+fi

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "geodata/PathProfile.h"
+#include "pages/maps/MapGrids.h"
+#include "pages/radiolink/ObstacleTable.h"
+#include "pages/radiolink/RadioLinkInput.h"
+#include "pages/radiolink/RadioLinkResult.h"
+#include "pages/radiolink/RefrParams.h"
+#include "pages/tropo/TropoInput.h"
+
+// Everything the pages share for the whole run. Routines that read or write
+// shared state take it by reference, so each can be exercised alone.
+struct AppState {
+    RadioLinkInput LinkIn;
+    RadioLinkResult LinkRes;
+    TropoInput TropoIn;
+    RefrParams Refr;
+    double HorizonAngle = 0;  // mrad, left by the last delta-Bullington calculation
+    ObstacleTable Obstacles;
+    PathProfile LinkPath;
+    PathProfile TropoPath;
+    MapGrids MapGrid;
+    bool StationsSwapped = false;
+};

@@ -1,0 +1,124 @@
+#include "text/NumberText.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Parses `s` (no surrounding blanks) as one complete number; false when it is not one.
+bool ParseComplete(std::string_view s, double& out) {
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    double value = 0;
+    if (EqualsNoCase(s, "inf")) {
+        value = std::numeric_limits<double>::infinity();
+    } else if (EqualsNoCase(s, "nan")) {
+        value = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.')) return false;
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+        if (ptr != s.data() + s.size()) return false;
+        if (ec == std::errc::result_out_of_range) {
+            // Too large for a double: infinite; too small: zero.
+            bool tiny = false;
+            auto e = s.find_first_of("eE");
+            if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-') tiny = true;
+            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        } else if (ec != std::errc()) {
+            return false;
+        }
+    }
+    out = negative ? -value : value;
+    return true;
+}
+
+std::string NonFiniteText(double value) {
+    if (std::isnan(value)) return "Nan";
+    return value > 0 ? "+Inf" : "-Inf";
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view text) {
+    if (text.size() > 255) return 0;
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    double value = 0;
+    return ParseComplete(text, value) ? value : 0;
+}
+
+double TextToNumberStrict(std::string_view text) {
+    std::string_view s = text;
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    double value = 0;
+    if (!ParseComplete(s, value))
+        throw std::invalid_argument("\"" + std::string(text) + "\" is not a valid floating point value");
+    return value;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    std::array<char, 400> buf{};
+    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    std::string text(buf.data(), ptr);
+    if (!text.empty() && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+std::string FormatGeneral(double value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (value == 0) return "0";
+    // Round to 15 significant digits first, then decide on the notation.
+    std::array<char, 64> buf{};
+    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
+    std::string sci(buf.data(), ptr);
+    const auto ePos = sci.find('e');
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    std::string mantissa = sci.substr(0, ePos);
+    const bool negative = mantissa.front() == '-';
+    if (negative) mantissa.erase(0, 1);
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= -5 && exponent <= 14) {
+        if (exponent < 0) {
+            out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        } else if (static_cast<int>(digits.size()) <= exponent + 1) {
+            out += digits + std::string(static_cast<size_t>(exponent + 1) - digits.size(), '0');
+        } else {
+            out += digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    }
+    return out;
+}
+
+std::string FormatRounded(double value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    return FormatFixed(std::nearbyint(value), 0);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Number texts with "." as the decimal point, whatever the process locale.
+
+// The edit-field rule: leading blanks skipped, optional sign, digits with ".",
+// optional exponent; "Inf" and "Nan" in any letter case. Anything that is not
+// one complete number, and any text longer than 255 characters, gives 0.
+double TextToNumber(std::string_view text);
+
+// Strict form used by grid cells: blanks around the number are ignored,
+// anything else that is not a number throws std::invalid_argument.
+double TextToNumberStrict(std::string_view text);
+
+// Fixed-point text with exactly `decimals` decimals; no "-" on a value that rounds to zero.
+std::string FormatFixed(double value, int decimals);
+
+// Up to 15 significant digits without trailing zeros: positional for decimal
+// exponents -5 to 14, otherwise "1.5E20" / "2E-6".
+std::string FormatGeneral(double value);
+
+// Whole number, halves to even; non-finite values give their usual text.
+std::string FormatRounded(double value);

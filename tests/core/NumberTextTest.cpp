@@ -1,0 +1,74 @@
+#include "text/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Runs every case under a locale whose decimal separator is a comma, where one is installed.
+class NumberText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8"})
+            if (std::setlocale(LC_ALL, name)) break;
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(NumberText, FieldRuleTable) {
+    struct Case { std::string text; double expected; };
+    const Case cases[] = {
+        {"55.75", 55.75}, {"  -7", -7}, {"+3", 3}, {"1e3", 1000}, {"2.5E-2", 0.025}, {".5", 0.5},
+        {"55,75", 0}, {"", 0}, {"12 ", 0}, {"abc", 0}, {"1e", 0}, {"--1", 0}, {"0x10", 0},
+        {std::string(256, '1'), 0}, {std::string(254, ' ') + "7", 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST_F(NumberText, InfAndNanWords) {
+    EXPECT_EQ(TextToNumber("Inf"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextToNumber("-INF"), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(TextToNumber("nan")));
+    EXPECT_EQ(TextToNumber("infinity"), 0);
+    EXPECT_EQ(TextToNumber("1e999"), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(NumberText, StrictFormTrimsAndThrows) {
+    EXPECT_EQ(TextToNumberStrict("  2.5  "), 2.5);
+    EXPECT_TRUE(std::isnan(TextToNumberStrict(" NaN ")));
+    EXPECT_THROW(TextToNumberStrict(""), std::invalid_argument);
+    EXPECT_THROW(TextToNumberStrict("1,5"), std::invalid_argument);
+}
+
+TEST_F(NumberText, FixedFormat) {
+    EXPECT_EQ(FormatFixed(55.75, 6), "55.750000");
+    EXPECT_EQ(FormatFixed(-7, 6), "-7.000000");
+    EXPECT_EQ(FormatFixed(-0.04, 1), "0.0");
+    EXPECT_EQ(FormatFixed(-0.0, 2), "0.00");
+    EXPECT_EQ(FormatFixed(2.5, 0), "2");
+    EXPECT_EQ(FormatFixed(1234567.125, 2), "1234567.12");
+}
+
+TEST_F(NumberText, GeneralFormat) {
+    struct Case { double value; const char* expected; };
+    const Case cases[] = {
+        {0.395, "0.395"}, {40, "40"}, {-85, "-85"}, {0, "0"}, {1.5e20, "1.5E20"}, {2e-6, "2E-6"},
+        {1e-5, "0.00001"}, {99.89999002, "99.89999002"}, {1e14, "100000000000000"}, {1e15, "1E15"},
+        {0.1 + 0.2, "0.3"}, {123456789012345678.0, "1.23456789012346E17"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.value;
+}
+
+TEST_F(NumberText, WholeNumbersRoundHalvesToEven) {
+    EXPECT_EQ(FormatRounded(0.5), "0");
+    EXPECT_EQ(FormatRounded(1.5), "2");
+    EXPECT_EQ(FormatRounded(2.5), "2");
+    EXPECT_EQ(FormatRounded(-0.4), "0");
+    EXPECT_EQ(FormatRounded(std::nan("")), "Nan");
+}
+
+}  // namespace
