@@ -1,0 +1,134 @@
+#include "models/DeltaBullington.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "AppState.h"
+#include "models/SphericalEarthDiff.h"
+
+namespace {
+
+constexpr double kWater = 0.01;
+
+// a_e = a_p = 8500 km, c_p = 1 / 8500 per km, horizontal polarisation.
+class DeltaBullingtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.Refr.Ae = 8500;
+        state.Refr.Ap = 8500;
+        state.Refr.Cp = 1.0 / 8500;
+        state.LinkIn.Polarization = "H";
+    }
+    double Run(double length, double f, double hts, double hrs, const std::vector<double>& heights,
+               const std::vector<double>& markers) {
+        state.LinkPath.Length = length;
+        return DeltaBullington(state, f, hts, hrs, static_cast<std::int32_t>(heights.size()) - 1, heights, markers);
+    }
+    AppState state;
+};
+
+std::vector<double> Hill() {
+    std::vector<double> h(51);
+    for (int i = 0; i <= 50; ++i) h[i] = std::max(0, 100 - 8 * std::abs(i - 25));
+    return h;
+}
+
+TEST_F(DeltaBullingtonTest, FlatShortPathReferenceRun) {
+    const std::vector<double> flat(11, 0.0);
+    EXPECT_NEAR(Run(20, 1, 10, 10, flat, flat), 18.63, 0.005);
+    EXPECT_NEAR(state.HorizonAngle, -1.538, 0.0005);
+}
+
+TEST_F(DeltaBullingtonTest, HillReferenceRun) {
+    const std::vector<double> h = Hill();
+    EXPECT_NEAR(Run(50, 2, 20, 20, h, std::vector<double>(51, 0.0)), 38.09, 0.005);
+    EXPECT_NEAR(state.HorizonAngle, 1.729, 0.0005);
+}
+
+TEST_F(DeltaBullingtonTest, HorizonAngleSkipsAPointThatIsNotANumber) {
+    std::vector<double> h = Hill();
+    const std::vector<double> dry(51, 0.0);
+    h[3] = -1e9;
+    Run(50, 2, 20, 20, h, dry);
+    const double withLowPoint = state.HorizonAngle;
+    h[3] = std::numeric_limits<double>::quiet_NaN();
+    Run(50, 2, 20, 20, h, dry);
+    EXPECT_EQ(state.HorizonAngle, withLowPoint);
+    EXPECT_NEAR(withLowPoint, 1.729, 0.0005);
+}
+
+TEST_F(DeltaBullingtonTest, SingleStepIsTheFirstTermLossAtApInSinglePrecision) {
+    // d = 100 km is beyond the line-of-sight distance of 10 m antennas (26 km); no interior point.
+    // Vertical polarisation at 100 MHz, where land and sea constants differ by 7.5 dB.
+    state.LinkIn.Polarization = "V";
+    const std::vector<double> flat(2, 0.0);
+    const double land = SphericalEarthDiff(state, 8500, 0.1, 22, 0.003, 100, 10, 10);
+    const double sea = SphericalEarthDiff(state, 8500, 0.1, 80, 5, 100, 10, 10);
+    ASSERT_GT(land - sea, 7);
+    EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {0, 0}), static_cast<float>(land));
+    EXPECT_EQ(state.HorizonAngle, -10000);
+    EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {kWater, kWater}), static_cast<float>(sea));
+    EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {0, kWater}), static_cast<float>(0.5 * land + 0.5 * sea));
+    EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {kWater, 0}), static_cast<float>(land));  // water to land adds nothing
+    EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {0.02, 1}), static_cast<float>(land));    // only 0.01 marks water
+}
+
+TEST_F(DeltaBullingtonTest, WaterFractionCountsStepsIntoAndWithinWater) {
+    // Flat ground beyond the horizon, where the smooth-Earth term decides the loss.
+    state.LinkIn.Polarization = "V";
+    const std::vector<double> h(5, 0.0);
+    const double land = Run(100, 0.1, 10, 10, h, {0, 0, 0, 0, 0});
+    // Water at interior point 2 only: half a step (the step out of it adds nothing), as water at the far end.
+    const double oneInterior = Run(100, 0.1, 10, 10, h, {0, 0, kWater, 0, 0});
+    EXPECT_NE(oneInterior, land);
+    EXPECT_EQ(Run(100, 0.1, 10, 10, h, {0, 0, 0, 0, kWater}), oneInterior);
+    EXPECT_EQ(Run(100, 0.1, 10, 10, h, {kWater, 0, 0, 0, 0}), land);
+    // One whole step equals two half steps.
+    EXPECT_EQ(Run(100, 0.1, 10, 10, h, {kWater, kWater, 0, 0, 0}), Run(100, 0.1, 10, 10, h, {0, kWater, 0, kWater, 0}));
+}
+
+TEST_F(DeltaBullingtonTest, PolarisationReachesTheSmoothEarthTerm) {
+    const std::vector<double> h = Hill(), dry(51, 0.0);
+    const double horizontal = Run(50, 2, 20, 20, h, dry);
+    state.LinkIn.Polarization = "C";
+    EXPECT_EQ(Run(50, 2, 20, 20, h, dry), horizontal);
+    state.LinkIn.Polarization = "V";
+    EXPECT_NE(Run(50, 2, 20, 20, h, dry), horizontal);
+}
+
+TEST_F(DeltaBullingtonTest, LandVariantTakesItsOwnLength) {
+    const std::vector<double> h = Hill();
+    const double link = Run(50, 2, 20, 20, h, std::vector<double>(51, 0.0));
+    state.LinkPath.Length = 7;
+    EXPECT_EQ(DeltaBullingtonLand(state, 50, 2, 20, 20, 50, h), link);
+    EXPECT_NEAR(state.HorizonAngle, 1.729, 0.0005);
+}
+
+TEST_F(DeltaBullingtonTest, NegativeEffectiveHeightsAreLiftedOnlyByTheRadioLinkVariant) {
+    // Antennas below their ground points make both effective heights -2.5 m. The radio-link routine
+    // lifts them to 1e-6 m and keeps a smooth-Earth term; in the land routine that term is not a
+    // number and drops out at max(L_dsph - L_bulls, 0), leaving the rough-path loss, which does
+    // not depend on polarisation.
+    const std::vector<double> flat(11, 0.0);
+    const double linkH = Run(20, 1, -5, -5, flat, flat), landH = DeltaBullingtonLand(state, 20, 1, -5, -5, 10, flat);
+    state.LinkIn.Polarization = "V";
+    EXPECT_NE(Run(20, 1, -5, -5, flat, flat), linkH);
+    EXPECT_EQ(DeltaBullingtonLand(state, 20, 1, -5, -5, 10, flat), landH);
+    EXPECT_LT(landH, linkH);
+}
+
+TEST_F(DeltaBullingtonTest, RejectsProfilesThatDoNotMatchTheStepCount) {
+    const std::vector<double> three(3, 0.0);
+    state.LinkPath.Length = 10;
+    EXPECT_THROW(DeltaBullington(state, 1, 10, 10, 0, three, three), std::invalid_argument);
+    EXPECT_THROW(DeltaBullington(state, 1, 10, 10, 3, three, three), std::invalid_argument);
+    EXPECT_THROW(DeltaBullington(state, 1, 10, 10, 2, three, std::vector<double>(2, 0.0)), std::invalid_argument);
+    EXPECT_THROW(DeltaBullingtonLand(state, 10, 1, 10, 10, -1, three), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "models/GasAttenuation.h"
+#include "models/ReferenceAtmosphere.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "AppState.h"
+
+namespace {
+
+double Gas(unsigned char season, double f, double lat, double h = 0) {
+    AppState state;
+    state.LinkIn.Season = season;
+    return GasSpecAtten(state, f, lat, h);
+}
+
+TEST(GasAttenuation, ReferencePointTenGigahertzMidLatitudeSummer) {
+    const AtmosphereState atm = ReferenceAtmosphere(45, 0, 0);
+    EXPECT_NEAR(atm.T, 294.9838, 1e-12);
+    EXPECT_NEAR(atm.P, 1012.8186, 1e-12);
+    EXPECT_NEAR(atm.Rho, 14.3542, 1e-12);
+    const long double rp = atm.P / 1013, rt = 288 / atm.T;
+    EXPECT_NEAR(GasOxygenAtten(10, rp, rt), 0.00742, 5e-6);
+    EXPECT_NEAR(GasWaterVapourAtten(10, rp, rt, atm.Rho), 0.01380, 5e-6);
+    EXPECT_NEAR(Gas(0, 10, 45), 0.02122, 5e-6);
+}
+
+TEST(GasAttenuation, AtmosphereByLatitudeAndSeason) {
+    struct Case { double lat; unsigned char season; double rho; };
+    const Case cases[] = {
+        {0, 0, 19.6542},     {21.999, 1, 19.6542}, {-21.999, 0, 19.6542},
+        {22, 0, 14.3542},    {-45, 0, 14.3542},    {22, 1, 3.4742},      {45, 7, 3.4742},
+        {45.001, 0, 8.988},  {-90, 0, 8.988},      {45.001, 1, 1.2319},  {60, 255, 1.2319},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 8.988},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ReferenceAtmosphere(c.lat, c.season, 0).Rho, c.rho, 1e-12) << c.lat << " " << int(c.season);
+}
+
+TEST(GasAttenuation, SeasonMattersOnlyOutsideTheLowLatitudes) {
+    EXPECT_EQ(Gas(0, 22, 10), Gas(1, 22, 10));
+    EXPECT_NE(Gas(0, 22, 50), Gas(1, 22, 50));
+    EXPECT_EQ(Gas(1, 22, 50), Gas(2, 22, 50));
+}
+
+TEST(GasAttenuation, OxygenBandForms) {
+    const AtmosphereState atm = ReferenceAtmosphere(45, 0, 0);
+    const long double rp = atm.P / 1013, rt = 288 / atm.T;
+    auto oxygen = [&](long double f) { return static_cast<double>(GasOxygenAtten(f, rp, rt)); };
+    // Continuous where the interpolations meet; at 54 only approximately.
+    EXPECT_NEAR(oxygen(60), oxygen(std::nextafter(60.0, 61.0)), 1e-9);
+    EXPECT_NEAR(oxygen(62), oxygen(std::nextafter(62.0, 63.0)), 1e-9);
+    EXPECT_NEAR(oxygen(54), oxygen(std::nextafter(54.0, 55.0)), 0.05 * oxygen(54));
+    // The 60 GHz complex is strongly absorbing, far above the 22 GHz region.
+    EXPECT_GT(oxygen(60), 10);
+    EXPECT_LT(oxygen(22), 0.05);
+    // Above 350 GHz the last form still applies.
+    EXPECT_TRUE(std::isfinite(oxygen(400)));
+}
+
+TEST(GasAttenuation, WaterVapourLineAt22GHz) {
+    EXPECT_GT(Gas(0, 22.235, 30), Gas(0, 18, 30));
+    EXPECT_GT(Gas(0, 22.235, 30), Gas(0, 28, 30));
+}
+
+TEST(GasAttenuation, NegativeAltitudeExtrapolates) {
+    const AtmosphereState atm = ReferenceAtmosphere(45, 0, -0.5);
+    EXPECT_GT(atm.T, 294.9838);
+    EXPECT_GT(atm.P, 1012.8186);
+    EXPECT_GT(Gas(0, 10, 45, -0.5), Gas(0, 10, 45, 0));
+}
+
+TEST(GasAttenuation, Helpers) {
+    EXPECT_EQ(GasLineG(22, 22), 1);
+    EXPECT_EQ(GasLineG(0, 22), 2);
+    EXPECT_NEAR(GasPhi(1, 1, 3.211, -14.94, 1.583, -16.37), 1, 1e-15);
+    EXPECT_NEAR(GasPhi(0.5, 2, 2, 1, 0, 0), 0.5, 1e-15);
+    EXPECT_NEAR(GasPhi(1, 1, 0, 0, 1, 0), 1, 1e-15);
+    EXPECT_EQ(GasPhi(0, 1, 2, 0, 0, 0), 0);
+}
+
+}  // namespace
