@@ -1,0 +1,64 @@
+#include "models/ItuGridFile.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
+    throw std::runtime_error("ITU-R map file \"" + file.string() + "\": " + what);
+}
+
+// One whole token as a number; false when it is not one.
+bool ParseToken(std::string_view token, double& out) {
+    bool negative = false;
+    if (token.front() == '+' || token.front() == '-') {
+        negative = token.front() == '-';
+        token.remove_prefix(1);
+        if (token.empty() || token.front() == '+' || token.front() == '-') return false;
+    }
+    long double value = 0;
+    auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
+    if (ec != std::errc() || ptr != token.data() + token.size()) return false;
+    out = static_cast<double>(negative ? -value : value);
+    return true;
+}
+
+}  // namespace
+
+ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Fail(file, "cannot be opened");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) Fail(file, "cannot be read");
+
+    ItuGrid grid;
+    grid.rows = rows;
+    grid.cols = cols;
+    const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    // Every number takes at least one character and one separator.
+    if (count > text.size() / 2 + 1) Fail(file, "holds fewer than " + std::to_string(count) + " numbers");
+    grid.values.reserve(count);
+
+    size_t pos = 0;
+    while (grid.values.size() < count) {
+        while (pos < text.size() && IsSeparator(text[pos])) ++pos;
+        if (pos == text.size())
+            Fail(file, "holds " + std::to_string(grid.values.size()) + " numbers, fewer than " + std::to_string(count));
+        const size_t start = pos;
+        while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
+        const std::string_view token(text.data() + start, pos - start);
+        double value = 0;
+        if (!ParseToken(token, value))
+            Fail(file, "number " + std::to_string(grid.values.size() + 1) + " \"" +
+                           std::string(token.substr(0, 40)) + "\" is not a number");
+        grid.values.push_back(value);
+    }
+    return grid;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+// The values of an ITU-R digital map held in memory: `rows` x `cols` doubles,
+// row 1 at 90 N, column 1 at 0 E.
+struct ItuGrid {
+    int rows = 0;
+    int cols = 0;
+    std::vector<double> values;  // row by row
+
+    // Value of row i, column j, both counted from 1.
+    double At(int i, int j) const { return values[static_cast<size_t>(i - 1) * cols + (j - 1)]; }
+};
+
+// Reads the first rows x cols numbers of a map file (decimal numbers with ".",
+// separated by white space; each read as an extended-precision number and kept
+// as a double). A file that cannot be read, holds fewer numbers or a token that
+// is not a number throws std::runtime_error naming the file.
+ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols);
