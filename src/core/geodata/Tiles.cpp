@@ -1,6 +1,7 @@
 #include "geodata/Tiles.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -25,9 +26,12 @@ LcvLayout LayoutForSize(std::uint64_t bytes) {
     }
 }
 
-bool ArchiveExists(const std::filesystem::path& archive) {
+// Counts the load and opens the tile's entry; null when the archive is missing.
+std::unique_ptr<ZipEntry> OpenTile(const std::filesystem::path& archive, const std::string& file) {
+    ++loads;
     std::error_code ec;
-    return std::filesystem::exists(archive, ec);
+    if (!std::filesystem::exists(archive, ec)) return nullptr;
+    return std::make_unique<ZipEntry>(archive, file);
 }
 
 }  // namespace
@@ -42,17 +46,15 @@ std::filesystem::path HgtArchive(int a, int b) { return "GeoData/SRTM3/" + TileN
 std::filesystem::path LcvArchive(int a, int b) { return "GeoData/LCV/" + TileName(a, b) + ".lcv.zip"; }
 
 HgtTile LoadHgtTile(int a, int b) {
-    ++loads;
     HgtTile tile;
-    const std::filesystem::path archive = HgtArchive(a, b);
-    if (!ArchiveExists(archive)) return tile;
     const std::string file = TileName(a, b) + ".hgt";
-    ZipEntry entry(archive, file);
+    const auto entry = OpenTile(HgtArchive(a, b), file);
+    if (!entry) return tile;
     constexpr std::uint64_t samples = static_cast<std::uint64_t>(HgtTile::kSide) * HgtTile::kSide;
-    if (entry.Size() < 2 * samples)
-        throw std::runtime_error("Файл высот " + file + " короче 1201 x 1201 отсчётов (" + std::to_string(entry.Size()) + " байт)");
+    if (entry->Size() < 2 * samples)
+        throw std::runtime_error("Файл высот " + file + " короче 1201 x 1201 отсчётов (" + std::to_string(entry->Size()) + " байт)");
     tile.Samples.resize(samples);
-    entry.ReadPrefix(tile.Samples.data(), 2 * samples);
+    entry->ReadPrefix(tile.Samples.data(), 2 * samples);
     // Big-endian samples; a void repeats the sample read before it in file order.
     auto* bytes = reinterpret_cast<const unsigned char*>(tile.Samples.data());
     std::int16_t previous = 0;
@@ -65,20 +67,18 @@ HgtTile LoadHgtTile(int a, int b) {
 }
 
 LcvTile LoadLcvTile(int a, int b) {
-    ++loads;
     LcvTile tile;
-    const std::filesystem::path archive = LcvArchive(a, b);
-    if (!ArchiveExists(archive)) return tile;
     const std::string file = TileName(a, b) + ".lcv";
-    ZipEntry entry(archive, file);
-    if (entry.Size() < kSmallestLcv)
+    const auto entry = OpenTile(LcvArchive(a, b), file);
+    if (!entry) return tile;
+    if (entry->Size() < kSmallestLcv)
         throw std::runtime_error("Файл подстилающей поверхности " + file + " короче 121 x 121 байт (" +
-                                 std::to_string(entry.Size()) + " байт)");
-    const LcvLayout layout = LayoutForSize(entry.Size());
+                                 std::to_string(entry->Size()) + " байт)");
+    const LcvLayout layout = LayoutForSize(entry->Size());
     tile.Side = layout.Side;
     tile.Factor = layout.Factor;
     tile.Classes.resize(static_cast<std::size_t>(layout.Side) * layout.Side);
-    entry.ReadPrefix(tile.Classes.data(), tile.Classes.size());
+    entry->ReadPrefix(tile.Classes.data(), tile.Classes.size());
     return tile;
 }
 
