@@ -18,11 +18,6 @@ void RequireCoordinate(double degrees) {
         throw std::invalid_argument("Координата вне допустимого диапазона: " + std::to_string(degrees));
 }
 
-int WholeDegree(double degrees) {
-    RequireCoordinate(degrees);
-    return static_cast<int>(degrees);
-}
-
 double ToDegrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 // Smallest and largest of the values, in degrees.
@@ -38,6 +33,11 @@ void Widen(int& lo, int& hi, double min, double max) {
 }
 
 }  // namespace
+
+int WholeDegree(double degrees) {
+    RequireCoordinate(degrees);
+    return static_cast<int>(degrees);
+}
 
 TileBox StationTileBox(double lat1, double lon1, double lat2, double lon2) {
     for (double v : {lat1, lon1, lat2, lon2}) RequireCoordinate(v);

@@ -7,6 +7,11 @@ struct TileBox {
     int LatS = 0, LatN = 0, LonW = 0, LonE = 0;
 };
 
+// A tile corner in whole degrees from a value already rounded to one (floor
+// or ceiling). Throws std::invalid_argument for a value that is not finite or
+// lies far beyond any coordinate on the Earth.
+int WholeDegree(double degrees);
+
 // Box of two stations (degrees): floor of the southern and western
 // coordinates, ceiling of the northern and eastern ones. Throws
 // std::invalid_argument for a coordinate that is not a finite number.

@@ -43,20 +43,38 @@ std::int64_t NearestLine(double p, std::int64_t lines) {
     return static_cast<std::int64_t>(std::clamp(std::nearbyint(p), 0.0, static_cast<double>(lines - 1)));
 }
 
+// The tile (index into the mosaic's tile vectors) that supplies sample (i, j)
+// of a grid with perDegree samples per degree, and the sample's file row and
+// column inside it.
+struct TileSample { std::size_t Tile; int Row; int Col; };
+TileSample LocateSample(const TileMosaic& m, std::int64_t i, std::int64_t j, std::int64_t rows, std::int64_t cols,
+                        std::int64_t perDegree) {
+    const TileLine row = Locate(i, rows, perDegree, TileRows(m));
+    const TileLine col = Locate(j, cols, perDegree, TileColumns(m));
+    return {static_cast<std::size_t>(row.Tile * TileColumns(m) + col.Tile), static_cast<int>(perDegree) - row.Offset,
+            col.Offset};
+}
+
+TileSample HgtSample(const TileMosaic& m, std::int64_t i, std::int64_t j) {
+    return LocateSample(m, i, j, m.HgtRows, m.HgtCols, kHgtPerDegree);
+}
+TileSample LcSample(const TileMosaic& m, std::int64_t i, std::int64_t j) {
+    return LocateSample(m, i, j, m.LcRows, m.LcCols, kLcPerDegree);
+}
+
 }  // namespace
 
+std::size_t TileMosaic::HgtTileOf(std::int64_t i, std::int64_t j) const { return HgtSample(*this, i, j).Tile; }
+std::size_t TileMosaic::LcTileOf(std::int64_t i, std::int64_t j) const { return LcSample(*this, i, j).Tile; }
+
 std::int16_t TileMosaic::Hgt(std::int64_t i, std::int64_t j) const {
-    const TileLine row = Locate(i, HgtRows, kHgtPerDegree, TileRows(*this));
-    const TileLine col = Locate(j, HgtCols, kHgtPerDegree, TileColumns(*this));
-    const HgtTile& tile = HgtTiles.at(static_cast<std::size_t>(row.Tile * TileColumns(*this) + col.Tile));
-    return tile.At(static_cast<int>(kHgtPerDegree) - row.Offset, col.Offset);
+    const TileSample s = HgtSample(*this, i, j);
+    return HgtTiles.at(s.Tile).At(s.Row, s.Col);
 }
 
 LandClass TileMosaic::Lc(std::int64_t i, std::int64_t j) const {
-    const TileLine row = Locate(i, LcRows, kLcPerDegree, TileRows(*this));
-    const TileLine col = Locate(j, LcCols, kLcPerDegree, TileColumns(*this));
-    const LcvTile& tile = LcvTiles.at(static_cast<std::size_t>(row.Tile * TileColumns(*this) + col.Tile));
-    return tile.AtFine(static_cast<int>(kLcPerDegree) - row.Offset, col.Offset);
+    const TileSample s = LcSample(*this, i, j);
+    return LcvTiles.at(s.Tile).AtFine(s.Row, s.Col);
 }
 
 TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE) {
@@ -79,19 +97,28 @@ TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE) {
     return m;
 }
 
-void LoadMosaicHeights(TileMosaic& m) {
-    m.HgtTiles.clear();
-    m.HgtTiles.reserve(static_cast<std::size_t>(TileRows(m) * TileColumns(m)));
+namespace {
+
+std::vector<bool> AllTiles(const TileMosaic& m) { return std::vector<bool>(static_cast<std::size_t>(TileRows(m) * TileColumns(m)), true); }
+
+// Loads the wanted tiles of the box south to north, west to east; the others stay empty.
+template <typename Tile>
+void LoadWanted(const TileMosaic& m, const std::vector<bool>& wanted, std::vector<Tile>& tiles, Tile (*load)(int, int)) {
+    const std::size_t count = static_cast<std::size_t>(TileRows(m) * TileColumns(m));
+    if (wanted.size() != count) throw std::invalid_argument("Отметки тайлов не соответствуют блоку");
+    tiles.assign(count, Tile{});
+    std::size_t index = 0;
     for (int a = m.LatS; a <= m.LatN; ++a)
-        for (int b = m.LonW; b <= m.LonE; ++b) m.HgtTiles.push_back(LoadHgtTile(a, b));
+        for (int b = m.LonW; b <= m.LonE; ++b, ++index)
+            if (wanted[index]) tiles[index] = load(a, b);
 }
 
-void LoadMosaicLandCover(TileMosaic& m) {
-    m.LcvTiles.clear();
-    m.LcvTiles.reserve(static_cast<std::size_t>(TileRows(m) * TileColumns(m)));
-    for (int a = m.LatS; a <= m.LatN; ++a)
-        for (int b = m.LonW; b <= m.LonE; ++b) m.LcvTiles.push_back(LoadLcvTile(a, b));
-}
+}  // namespace
+
+void LoadMosaicHeights(TileMosaic& m, const std::vector<bool>& wanted) { LoadWanted(m, wanted, m.HgtTiles, LoadHgtTile); }
+void LoadMosaicLandCover(TileMosaic& m, const std::vector<bool>& wanted) { LoadWanted(m, wanted, m.LcvTiles, LoadLcvTile); }
+void LoadMosaicHeights(TileMosaic& m) { LoadMosaicHeights(m, AllTiles(m)); }
+void LoadMosaicLandCover(TileMosaic& m) { LoadMosaicLandCover(m, AllTiles(m)); }
 
 TileMosaic LoadTileMosaic(int latS, int latN, int lonW, int lonE) {
     TileMosaic m = MosaicForBox(latS, latN, lonW, lonE);

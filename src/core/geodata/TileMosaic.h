@@ -26,6 +26,12 @@ struct TileMosaic {
     std::int16_t Hgt(std::int64_t i, std::int64_t j) const;
     // Land-cover class at mosaic row i, column j; throws std::out_of_range outside the grid.
     LandClass Lc(std::int64_t i, std::int64_t j) const;
+
+    // Index into HgtTiles (and LcvTiles) of the tile that supplies height
+    // sample (i, j), respectively land-cover sample (i, j), by the edge rule
+    // above; throws std::out_of_range outside the grid.
+    std::size_t HgtTileOf(std::int64_t i, std::int64_t j) const;
+    std::size_t LcTileOf(std::int64_t i, std::int64_t j) const;
 };
 
 // The largest box the loader accepts, in tiles.
@@ -40,6 +46,12 @@ TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE);
 void LoadMosaicHeights(TileMosaic& mosaic);
 // Land-cover phase: loads the box's land-cover tiles in the same order.
 void LoadMosaicLandCover(TileMosaic& mosaic);
+
+// The same phases for only the tiles marked in `wanted` (one flag per tile,
+// indexed like HgtTiles). An unmarked tile is not read and reads as missing,
+// so a caller marks every tile its lookups reach (HgtTileOf, LcTileOf).
+void LoadMosaicHeights(TileMosaic& mosaic, const std::vector<bool>& wanted);
+void LoadMosaicLandCover(TileMosaic& mosaic, const std::vector<bool>& wanted);
 
 // Both phases for the box (integer degrees, latS <= latN, lonW <= lonE).
 TileMosaic LoadTileMosaic(int latS, int latN, int lonW, int lonE);
