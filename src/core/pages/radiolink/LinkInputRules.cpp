@@ -53,9 +53,14 @@ const std::array<LinkFieldRule, 21> kRules{{
 
 std::span<const LinkFieldRule> LinkFieldRules() { return kRules; }
 
-const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) {
+const LinkFieldRule* FindLinkFieldRule(std::string_view edit) {
     for (const LinkFieldRule& rule : kRules)
-        if (edit == rule.Edit) return rule;
+        if (edit == rule.Edit) return &rule;
+    return nullptr;
+}
+
+const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) {
+    if (const LinkFieldRule* rule = FindLinkFieldRule(edit)) return *rule;
     throw std::out_of_range("no numeric field " + std::string(edit));
 }
 

@@ -19,7 +19,8 @@ using LinkFieldRule = NumericFieldRule<RadioLinkInput, LinkFollowUp>;
 // The numeric fields of the group "Исходные данные" in keyboard tab order.
 std::span<const LinkFieldRule> LinkFieldRules();
 
-// The rule of one edit by its name; throws std::out_of_range for an unknown edit.
+// The rule of one edit by its name: nullptr, respectively std::out_of_range, for an edit without one.
+const LinkFieldRule* FindLinkFieldRule(std::string_view edit);
 const LinkFieldRule& LinkFieldRuleOf(std::string_view edit);
 
 // PTime and QTime from Availability.

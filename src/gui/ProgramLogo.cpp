@@ -1,0 +1,48 @@
+#include "ProgramLogo.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+QPixmap ProgramLogo() {
+    QPixmap logo(150, 79);
+    logo.fill(Qt::transparent);
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, 79);
+    sky.setColorAt(0, QColor(0x1e, 0x5a, 0xb4));
+    sky.setColorAt(1, QColor(0x8c, 0xc8, 0xf0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRoundedRect(0, 0, 150, 79, 8, 8);
+
+    QPainterPath hill;
+    hill.moveTo(0, 79);
+    hill.cubicTo(30, 48, 70, 52, 100, 64);
+    hill.cubicTo(120, 72, 140, 66, 150, 62);
+    hill.lineTo(150, 79);
+    hill.closeSubpath();
+    p.setBrush(QColor(0x3c, 0x8c, 0x3c));
+    p.drawPath(hill);
+
+    // Mast on the hill top.
+    p.setPen(QPen(QColor(0xf0, 0xf0, 0xf0), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(40, 56), QPointF(40, 18));
+    p.drawLine(QPointF(40, 24), QPointF(32, 56));
+    p.drawLine(QPointF(40, 24), QPointF(48, 56));
+
+    // Waves towards the right.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) {
+        p.setPen(QPen(QColor(0xff, 0xd2, 0x3c), 2.5));
+        const double r = 10.0 * i;
+        p.drawArc(QRectF(40 - r, 18 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+    }
+
+    QFont font("Sans", 17, QFont::Bold);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(72, 6, 76, 30), Qt::AlignCenter, "Orvena");
+    return logo;
+}
