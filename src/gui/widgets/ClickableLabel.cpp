@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(event);
+    event->accept();  // the click is this control's, not its window's
+    if (rect().contains(event->position().toPoint())) emit clicked();
 }
