@@ -28,21 +28,23 @@ QPixmap ProgramLogo() {
 
     // Mast on the hill top.
     p.setPen(QPen(QColor(0xf0, 0xf0, 0xf0), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(40, 56), QPointF(40, 18));
-    p.drawLine(QPointF(40, 24), QPointF(32, 56));
-    p.drawLine(QPointF(40, 24), QPointF(48, 56));
+    p.drawLine(QPointF(24, 58), QPointF(24, 20));
+    p.drawLine(QPointF(24, 26), QPointF(16, 58));
+    p.drawLine(QPointF(24, 26), QPointF(32, 58));
 
     // Waves towards the right.
     p.setBrush(Qt::NoBrush);
     for (int i = 1; i <= 3; ++i) {
         p.setPen(QPen(QColor(0xff, 0xd2, 0x3c), 2.5));
-        const double r = 10.0 * i;
-        p.drawArc(QRectF(40 - r, 18 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+        const double r = 7.0 * i;
+        p.drawArc(QRectF(24 - r, 20 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
     }
 
-    QFont font("Sans", 17, QFont::Bold);
+    QFont font("Sans");
+    font.setPixelSize(22);
+    font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(72, 6, 76, 30), Qt::AlignCenter, "Orvena");
+    p.drawText(QRectF(52, 4, 96, 36), Qt::AlignCenter, "Orvena");
     return logo;
 }
