@@ -11,42 +11,41 @@ void WriteStation(StationParams& st, double freq) {
     st.Sens = -85;
 }
 
-void WriteLinkDefaults(RadioLinkInput& in) {
+// Positions and equipment shared by the radio-link and troposcatter defaults.
+template <class Input>
+void WriteStations(Input& in) {
     in.Lat1 = 1;
     in.Lon1 = 1;
     in.Lat2 = 2;
     in.Lon2 = 2;
     WriteStation(in.St1, 0.395);
     WriteStation(in.St2, 0.635);
-    in.St1.TxGain = in.St2.TxGain = in.St1.RxGain = in.St2.RxGain = 5;
-    in.Season = 0;
-    in.PTime = 9.95;
-    in.PrevLat1 = in.Lat1;
-    in.PrevLat2 = in.Lat2;
-    in.PrevLon1 = in.Lon1;
-    in.PrevLon2 = in.Lon2;
 }
 
-void WriteTropoDefaults(TropoInput& tropo, const RadioLinkInput& link) {
-    tropo.Lat1 = 1;
-    tropo.Lon1 = 1;
-    tropo.Lat2 = 2;
-    tropo.Lon2 = 2;
-    WriteStation(tropo.St1, 0.395);
-    WriteStation(tropo.St2, 0.635);
-    tropo.TxDiam1 = tropo.TxDiam2 = tropo.RxDiam1 = tropo.RxDiam2 = 5;
-    tropo.Availability = 99.5;
-    tropo.PrevLat1 = link.Lat1;
-    tropo.PrevLat2 = link.Lat2;
-    tropo.PrevLon1 = link.Lon1;
-    tropo.PrevLon2 = link.Lon2;
+template <class Input>
+void TakeDetectorsFrom(Input& in, const RadioLinkInput& link) {
+    in.PrevLat1 = link.Lat1;
+    in.PrevLat2 = link.Lat2;
+    in.PrevLon1 = link.Lon1;
+    in.PrevLon2 = link.Lon2;
 }
 
 }  // namespace
 
 void WriteStartupDefaults(AppState& state) {
-    WriteLinkDefaults(state.LinkIn);
+    RadioLinkInput& link = state.LinkIn;
+    WriteStations(link);
+    link.St1.TxGain = link.St2.TxGain = link.St1.RxGain = link.St2.RxGain = 5;
+    link.Season = 0;
+    link.PTime = 9.95;
+    TakeDetectorsFrom(link, link);
+
     state.MapGrid.HgtValid = false;
     state.MapGrid.LCValid = false;
-    WriteTropoDefaults(state.TropoIn, state.LinkIn);
+
+    TropoInput& tropo = state.TropoIn;
+    WriteStations(tropo);
+    tropo.TxDiam1 = tropo.TxDiam2 = tropo.RxDiam1 = tropo.RxDiam2 = 5;
+    tropo.Availability = 99.5;
+    TakeDetectorsFrom(tropo, link);
 }
