@@ -9,12 +9,14 @@
 
 class QAction;
 class QButtonGroup;
+class QCheckBox;
 class QChartView;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class CanvasImage;
@@ -74,6 +76,19 @@ public:
     void MapHgtClear();
     void Map2Clear();
 
+    // "Карты": map grids, drawing and the station-2 pick
+    void ComboBox25Change();
+    void Button6Click();
+    void MapHgtDraw();
+    void MapLCDraw();
+    void CircleZone();
+    void ExistLineDraw();
+    void CheckBox2Change();
+    void Image1MouseMove(int X, int Y);
+    void Image3MouseMove(int X, int Y);
+    void Image1Click();
+    void Image3Click();
+
     // Windows
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
@@ -129,6 +144,17 @@ public:
     CanvasImage *Image30 = nullptr, *Image31 = nullptr, *Image32 = nullptr;
     QLabel *Label57 = nullptr, *Label68 = nullptr;
 
+    // "Карты": map size, coverage buttons and the station-2 group
+    QGroupBox* GroupBox9 = nullptr;
+    QComboBox* ComboBox25 = nullptr;
+    QPushButton *Button6 = nullptr, *Button12 = nullptr, *Button14 = nullptr, *Button13 = nullptr;
+    QLabel *Label110 = nullptr, *Label51 = nullptr, *Label52 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QLabel *Label84 = nullptr, *Label87 = nullptr, *Label91 = nullptr, *Label95 = nullptr, *Label93 = nullptr,
+           *Label54 = nullptr, *Label28 = nullptr;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -140,6 +166,12 @@ private:
     QWidget* BuildProfileChart();
     QWidget* BuildResultsGroup();
     void BuildMapsPage();
+    void BuildMapsControls();
+    QWidget* BuildStation2Group();
+
+    // Maps page: what a click on either map does, and the pick's station-2 labels.
+    void MapClick(CanvasImage* image);
+    void ShowPixelInfo(int x, int y);
 
     // The shared rule of the numeric fields of "Исходные данные".
     void LinkFieldExit(QLineEdit* edit);
@@ -153,5 +185,8 @@ private:
     std::vector<QLabel*> resultLabels_;        // in the order TraceClear empties them
     std::vector<QWidget*> heightLegend_;       // hidden by MapHgtClear
     std::vector<QWidget*> landCoverLegend_;    // hidden by Map2Clear
+    std::vector<CanvasImage*> bandSwatches_;   // height bands, band 0 (lowest) first
+    std::vector<QLabel*> bandLabels_;          // band boundaries, the minimum first
+    std::vector<CanvasImage*> classSwatches_;  // land-cover classes, code 0 first
     std::unique_ptr<FieldExits> fieldExits_;   // last: no exit handler runs while the window is destroyed
 };

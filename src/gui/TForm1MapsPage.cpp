@@ -106,6 +106,8 @@ void TForm1::BuildMapsPage() {
         place(this->*band.label, kLegendX, y + 17);
         heightLegend_.push_back(this->*band.swatch);
         heightLegend_.push_back(this->*band.label);
+        bandSwatches_.insert(bandSwatches_.begin(), this->*band.swatch);
+        bandLabels_.insert(bandLabels_.begin(), this->*band.label);
         y += 34;
     }
     for (QLabel* hidden : {Label102, Label123, Label113}) hidden->hide();
@@ -117,6 +119,7 @@ void TForm1::BuildMapsPage() {
         (this->*swatch.swatch)->setToolTip(QString::fromUtf8(swatch.hint));
         place(this->*swatch.swatch, x, kBelowMapsY);
         landCoverLegend_.push_back(this->*swatch.swatch);
+        classSwatches_.push_back(this->*swatch.swatch);
         x += 30;
     }
 
@@ -144,4 +147,6 @@ void TForm1::BuildMapsPage() {
     landCoverLegend_.push_back(Label57);
     landCoverLegend_.push_back(Label68);
     Label57->hide();
+
+    BuildMapsControls();
 }

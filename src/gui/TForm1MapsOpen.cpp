@@ -1,0 +1,40 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "TForm1.h"
+#include "pages/maps/CalculateMaps.h"
+#include "pages/maps/MapRebuild.h"
+#include "pages/maps/MapSize.h"
+#include "pages/maps/MapTexts.h"
+
+void TForm1::ComboBox25Change() {
+    SelectMapSize(state_, ComboBox25->currentIndex());
+    for (QPushButton* button : {Button12, Button14, Button13}) button->setEnabled(false);
+}
+
+void TForm1::Button6Click() {
+    if (MapsNeedRebuild(state_)) {
+        for (QWidget* control : std::initializer_list<QWidget*>{Button12, Button14, Button13, CheckBox2})
+            control->setEnabled(false);
+        for (QLabel* label : {Label52, Label51, Label54, Label84, Label87, Label91, Label95, Label93}) label->hide();
+        Label110->show();
+        PageControl1->repaint();
+        Label84->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lat2, 2)));
+        Label87->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lon2, 2)));
+        CalculateMaps(state_, ComboBox25->currentIndex());
+        state_.MapGrid.SelectMode = false;
+    }
+    MapHgtDraw();
+    MapLCDraw();
+    CircleZone();
+    ExistLineDraw();
+    Label110->hide();
+    Button12->setEnabled(true);
+    Button14->setEnabled(true);
+    Label51->hide();
+    Label52->hide();
+    state_.StationsSwapped = false;
+}

@@ -1,0 +1,63 @@
+#include <QCheckBox>
+#include <QCursor>
+#include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
+
+#include "TForm1.h"
+#include "pages/maps/MapPick.h"
+#include "pages/maps/MapPixel.h"
+#include "widgets/CanvasImage.h"
+
+void TForm1::CheckBox2Change() {
+    if (!CheckBox2->isChecked()) {
+        state_.MapGrid.SelectMode = false;
+        return;
+    }
+    state_.MapGrid.SelectMode = true;
+    for (QLabel* label : {Label54, Label84, Label87, Label91, Label95, Label93}) label->show();
+}
+
+void TForm1::ShowPixelInfo(int x, int y) {
+    const std::optional<PixelInfo> info = PointedPixel(state_, x, y);
+    if (!info) return;
+    Label91->setText(QString::fromStdString(info->Height));
+    Label93->setText(QString::fromStdString(info->ClassName));
+    Label84->setText(QString::fromStdString(info->Lat));
+    Label87->setText(QString::fromStdString(info->Lon));
+    Label95->setText(QString::fromStdString(info->Distance));
+    Label54->setText(QString::fromStdString(info->Margin));
+}
+
+void TForm1::Image1MouseMove(int X, int Y) { ShowPixelInfo(X, Y); }
+void TForm1::Image3MouseMove(int X, int Y) { ShowPixelInfo(X, Y); }
+
+void TForm1::MapClick(CanvasImage* image) {
+    // The pixel under the cursor now; a position off the picture picks nothing.
+    const QPoint at = image->mapFromGlobal(QCursor::pos());
+    if (CheckBox2->isChecked() && OnBuiltPicture(state_.MapGrid, at.x(), at.y())) {
+        // The old link stays visible in black, drawn with the pen style the canvas holds.
+        if (const std::optional<MapPixel> old = Station2Pixel(state_))
+            for (CanvasImage* map : {Image1, Image3}) {
+                map->pen().setColor(Qt::black);
+                map->pen().setWidth(3);
+                map->draw([&](QPainter& p) { p.drawLine(kMapCentre, kMapCentre, old->X, old->Y); });
+            }
+        const PixelInfo picked = *PickStation2(state_, at.x(), at.y());
+        Label84->setText(QString::fromStdString(picked.Lat));
+        Label87->setText(QString::fromStdString(picked.Lon));
+        Label91->setText(QString::fromStdString(picked.Height));
+        Label95->setText(QString::fromStdString(picked.Distance));
+        Label54->setText(QString::fromStdString(picked.Margin));
+        PageControl1->setCurrentIndex(0);
+        SetID();
+        PageControl1->setCurrentIndex(1);
+        CheckBox2->setChecked(false);
+    }
+    ExistLineDraw();
+    CircleZone();
+    TraceClear();
+}
+
+void TForm1::Image1Click() { MapClick(Image1); }
+void TForm1::Image3Click() { MapClick(Image3); }
