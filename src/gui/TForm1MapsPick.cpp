@@ -49,6 +49,10 @@ void TForm1::MapClick(CanvasImage* image) {
         Label91->setText(QString::fromStdString(picked.Height));
         Label95->setText(QString::fromStdString(picked.Distance));
         Label54->setText(QString::fromStdString(picked.Margin));
+        // The focus waits on the page tabs during the round trip: a field of the
+        // radio-link page taking it on the way would leave it again, and its exit
+        // handler would store the field's six decimals over the picked position.
+        PageControl1->setFocus();
         PageControl1->setCurrentIndex(0);
         SetID();
         PageControl1->setCurrentIndex(1);
