@@ -20,7 +20,7 @@ constexpr int kControlsY = 608;
 constexpr int kSizeGroupX = 380;
 constexpr int kCoverButtonsX = 535;
 constexpr int kStation2X = 666;
-constexpr int kStation2Y = 630;
+constexpr int kStation2Y = 626;
 
 // Station-2 values: caption and value label, in two rows.
 struct Station2Value {
@@ -44,7 +44,7 @@ const Station2Value kStation2Values[] = {
 QWidget* TForm1::BuildStation2Group() {
     GroupBox6 = Named<QGroupBox>("GroupBox6", "Станция 2");
     auto* grid = new QGridLayout(GroupBox6);
-    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setContentsMargins(6, 0, 6, 0);
     grid->setVerticalSpacing(0);
     for (const Station2Value& v : kStation2Values) {
         auto* value = Named<QLabel>(v.name);
@@ -114,7 +114,7 @@ void TForm1::BuildMapsControls() {
 
     QWidget* station2 = BuildStation2Group();
     station2->setParent(page);
-    station2->setGeometry(kStation2X, kStation2Y, 610, 50);
+    station2->setGeometry(kStation2X, kStation2Y, 610, 62);
 
     using Platform::BindHandler;
     BindHandler(ComboBox25, &QComboBox::activated, this, &TForm1::ComboBox25Change);
