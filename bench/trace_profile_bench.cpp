@@ -11,6 +11,9 @@
 
 #include "AppState.h"
 #include "geodata/Tiles.h"
+#include "models/DeltaBullington.h"
+#include "pages/radiolink/GeoParam.h"
+#include "pages/radiolink/TraceClassification.h"
 #include "pages/radiolink/TraceCoord.h"
 #include "pages/radiolink/TraceProfile.h"
 
@@ -74,6 +77,23 @@ void Measure(const Link& link) {
     const double ms = MillisecondsPerCall(10, [&] { TraceProfile(state); });
     Report("TraceProfile (tiles read)", ms, PeakMegabytes());
     std::printf("  %llu tile loads per call\n", static_cast<unsigned long long>((TileLoadCount() - loads) / 10));
+
+    // Diffraction over that profile, as the radio-link calculation calls it.
+    state.LinkIn.PTime = 99.9;
+    state.LinkIn.QTime = 100 - state.LinkIn.PTime;
+    state.Refr.MidLat = (link.Lat1 + link.Lat2) / 2;
+    state.Refr.MidLon = (link.Lon1 + link.Lon2) / 2;
+    GeoParam(state, fs::path(ORVENA_SHARED_DATA) / "itu");
+    TraceClassification(state);
+    const std::vector<double>& heights = state.LinkPath.Terrain;
+    const std::vector<double>& markers = state.LinkPath.WaterMark;
+    double loss = 0;
+    ResetPeak();
+    const double dbMs = MillisecondsPerCall(20, [&] {
+        loss = DeltaBullington(state, 2.0, 20, 20, state.LinkPath.N, heights, markers);
+    });
+    Report("DeltaBullington (2 GHz)", dbMs, PeakMegabytes());
+    std::printf("  loss %.2f dB\n", loss);
 }
 
 }  // namespace
