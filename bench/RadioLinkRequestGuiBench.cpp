@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "BenchFigures.h"
 #include "TForm1.h"
 #include "geodata/Tiles.h"
 
@@ -26,15 +27,6 @@ struct Link {
     const char* Area;
     double Lat1, Lon1, Lat2, Lon2;
 };
-
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double Milliseconds(const std::function<void()>& call) {
     const auto start = std::chrono::steady_clock::now();

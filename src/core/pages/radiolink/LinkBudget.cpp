@@ -21,20 +21,26 @@ void StoreFreeSpaceLoss(AppState& state) {
     state.LinkRes.Fsl21 = FreeSpaceLoss(state.LinkIn.St2.Freq, d);
 }
 
-double GasAltitude(const AppState& state) {
+void StoreGasAndRain(AppState& state, double lat, double lon, AtmosphereFrom from,
+                     const std::filesystem::path& mapDir) {
     const PathProfile& path = state.LinkPath;
     const RadioLinkInput& in = state.LinkIn;
-    return (in.St1.AntHeight + path.Terrain[0] + in.St2.AntHeight + path.Terrain[path.N]) / 1000;
-}
-
-AtmosphericLoss PathAtmosphericLoss(AppState& state, double f, double lat, double lon, double gasAltitude,
-                                    const std::filesystem::path& mapDir) {
-    const long double d = state.LinkPath.Length;
-    const double gas = static_cast<double>(GasSpecAtten(state, f, lat, gasAltitude) * d);
-    const long double rate = RainRate(mapDir, lat, lon, state.LinkIn.PTime);
-    const long double referenceDistance = 35 * std::exp(-0.015L * rate);
-    const double rain = static_cast<double>(RainSpecAtten(state, f, mapDir) * d / (1 + d / referenceDistance));
-    return {gas, rain};
+    // The sum of both antenna altitudes above sea level over the plain end-point terrain, not their mean.
+    const double gasAltitude = (in.St1.AntHeight + path.Terrain[0] + in.St2.AntHeight + path.Terrain[path.N]) / 1000;
+    const long double d = path.Length;
+    const auto store = [&](double f, double& gas, double& rain) {
+        if (from == AtmosphereFrom::AboveOneGigahertz && !(f > 1)) {
+            gas = rain = 0;
+            return;
+        }
+        gas = static_cast<double>(GasSpecAtten(state, f, lat, gasAltitude) * d);
+        const long double rate = RainRate(mapDir, lat, lon, in.PTime);
+        const long double referenceDistance = 35 * std::exp(-0.015L * rate);
+        rain = static_cast<double>(RainSpecAtten(state, f, mapDir) * d / (1 + d / referenceDistance));
+    };
+    RadioLinkResult& res = state.LinkRes;
+    store(in.St1.Freq, res.Gas12, res.Rain12);
+    store(in.St2.Freq, res.Gas21, res.Rain21);
 }
 
 void StoreMargins(AppState& state) {

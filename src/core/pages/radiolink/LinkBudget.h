@@ -12,20 +12,15 @@ void StorePotentials(AppState& state);
 // LinkRes.Fsl12 and Fsl21 at f1 and f2 over LinkPath.Length.
 void StoreFreeSpaceLoss(AppState& state);
 
-// Altitude in km for the gaseous attenuation: the sum of both antenna
-// altitudes above sea level (plain end-point terrain) divided by 1000.
-double GasAltitude(const AppState& state);
+// Which frequencies count gaseous and rain attenuation.
+enum class AtmosphereFrom { AboveOneGigahertz, AnyFrequency };
 
-struct AtmosphericLoss {
-    double Gas;   // dB
-    double Rain;  // dB
-};
-
-// Gaseous and rain attenuation over LinkPath.Length at f (GHz), evaluated at
-// (lat, lon) for LinkIn.PTime, with the rain path-reduction factor. The ITU-R
-// maps come from `mapDir` (empty: the working directory).
-AtmosphericLoss PathAtmosphericLoss(AppState& state, double f, double lat, double lon, double gasAltitude,
-                                    const std::filesystem::path& mapDir);
+// LinkRes.Gas12, Rain12, Gas21 and Rain21 over LinkPath.Length, first for 1 -> 2
+// at f1, then 2 -> 1 at f2, evaluated at (lat, lon) for LinkIn.PTime with the
+// rain path-reduction factor; 0 for a frequency that does not count. The
+// ITU-R maps come from `mapDir` (empty: the working directory).
+void StoreGasAndRain(AppState& state, double lat, double lon, AtmosphereFrom from,
+                     const std::filesystem::path& mapDir);
 
 // LinkRes.Margin12 and Margin21 from the potentials and total losses.
 void StoreMargins(AppState& state);

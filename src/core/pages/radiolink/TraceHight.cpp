@@ -42,13 +42,7 @@ LinkOutcome TraceHight(AppState& state, const std::filesystem::path& mapDir) {
     // Gas and rain always, at the mean of the station coordinates.
     const double lat = (in.Lat1 + in.Lat2) * 0.5;
     const double lon = (in.Lon1 + in.Lon2) * 0.5;
-    const double gasAltitude = GasAltitude(state);
-    const AtmosphericLoss loss12 = PathAtmosphericLoss(state, in.St1.Freq, lat, lon, gasAltitude, mapDir);
-    res.Gas12 = loss12.Gas;
-    res.Rain12 = loss12.Rain;
-    const AtmosphericLoss loss21 = PathAtmosphericLoss(state, in.St2.Freq, lat, lon, gasAltitude, mapDir);
-    res.Gas21 = loss21.Gas;
-    res.Rain21 = loss21.Rain;
+    StoreGasAndRain(state, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
 
     res.Total12 = res.Fsl12 + res.Gas12 + res.Rain12 + res.Diff12;
     res.Total21 = res.Fsl21 + res.Gas21 + res.Rain21 + res.Diff21;

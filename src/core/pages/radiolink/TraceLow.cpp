@@ -35,17 +35,7 @@ LinkOutcome TraceLow(AppState& state, const std::filesystem::path& mapDir) {
                                  reversedWater);
 
     // Gas and rain only above 1 GHz; the rain sees the horizon angle from station 2.
-    const double gasAltitude = GasAltitude(state);
-    const auto atmosphere = [&](double f) {
-        return f > 1 ? PathAtmosphericLoss(state, f, state.Refr.MidLat, state.Refr.MidLon, gasAltitude, mapDir)
-                     : AtmosphericLoss{0, 0};
-    };
-    const AtmosphericLoss loss12 = atmosphere(in.St1.Freq);
-    res.Gas12 = loss12.Gas;
-    res.Rain12 = loss12.Rain;
-    const AtmosphericLoss loss21 = atmosphere(in.St2.Freq);
-    res.Gas21 = loss21.Gas;
-    res.Rain21 = loss21.Rain;
+    StoreGasAndRain(state, state.Refr.MidLat, state.Refr.MidLon, AtmosphereFrom::AboveOneGigahertz, mapDir);
 
     res.Total12 = res.Fsl12 + res.Diff12 + res.Gas12 + res.Rain12;
     res.Total21 = res.Fsl21 + res.Diff21 + res.Gas21 + res.Rain21;
