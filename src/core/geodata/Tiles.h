@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "models/LandClass.h"
+
+// SRTM3 height tile: 1201 x 1201 samples in file order, row 0 at the north
+// edge, voids already replaced. Empty when the tile's archive is missing,
+// which counts as height 0 everywhere.
+struct HgtTile {
+    static constexpr int kSide = 1201;
+    std::vector<std::int16_t> Samples;
+    bool Present() const { return !Samples.empty(); }
+    // Sample at file row r (from the north) and column c (from the west).
+    std::int16_t At(int r, int c) const { return Present() ? Samples[static_cast<std::size_t>(r) * kSide + c] : 0; }
+};
+
+// Land-cover tile: (Side) x (Side) class bytes in file order, row 0 at the
+// north edge; Factor is the resampling factor k to 1 arc-second. Empty when
+// the archive is missing, which counts as class 0 (water) everywhere.
+struct LcvTile {
+    int Side = 0;
+    int Factor = 0;
+    std::vector<std::uint8_t> Classes;
+    bool Present() const { return !Classes.empty(); }
+    // Class at fine (1 arc-second) row r and column c, 0..3600, nearest coarse sample.
+    LandClass AtFine(int r, int c) const;
+};
+
+// Archive paths below the working directory: "GeoData/SRTM3/NAME.hgt.zip",
+// "GeoData/LCV/NAME.lcv.zip".
+std::filesystem::path HgtArchive(int a, int b);
+std::filesystem::path LcvArchive(int a, int b);
+
+// Reads tile (a, b) from its archive straight into memory. A missing archive
+// gives an empty tile; a damaged archive, a missing entry or a file too short
+// for its grid throws std::runtime_error naming the tile.
+HgtTile LoadHgtTile(int a, int b);
+LcvTile LoadLcvTile(int a, int b);
+
+// Number of tile loads (height and land cover, missing archives included)
+// since the program started; lets a caller see whether tiles were read again.
+std::uint64_t TileLoadCount();

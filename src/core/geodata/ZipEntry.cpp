@@ -1,0 +1,60 @@
+#include "geodata/ZipEntry.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+ZipEntry::ZipEntry(const std::filesystem::path& archive, const std::string& entryName)
+    : archive_(archive.string()), entry_(entryName) {
+    int code = 0;
+    zip_ = zip_open(archive_.c_str(), ZIP_RDONLY, &code);
+    if (!zip_) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const std::string text = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw std::runtime_error("Не удалось открыть архив " + archive_ + ": " + text);
+    }
+    const zip_int64_t index = zip_name_locate(zip_, entry_.c_str(), 0);
+    if (index < 0) {
+        zip_discard(zip_);
+        throw std::runtime_error("В архиве " + archive_ + " нет файла " + entry_);
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        !(file_ = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0))) {
+        const std::string text = zip_strerror(zip_);
+        zip_discard(zip_);
+        throw std::runtime_error("Не удалось прочитать " + entry_ + " из архива " + archive_ + ": " + text);
+    }
+    size_ = stat.size;
+}
+
+ZipEntry::~ZipEntry() {
+    if (file_) zip_fclose(file_);
+    zip_discard(zip_);
+}
+
+void ZipEntry::Fail(const std::string& what) const {
+    throw std::runtime_error("Файл " + entry_ + " в архиве " + archive_ + " " + what);
+}
+
+void ZipEntry::ReadPrefix(void* out, std::uint64_t count) {
+    auto* bytes = static_cast<char*>(out);
+    std::uint64_t done = 0;
+    while (done < count) {
+        const zip_int64_t got = zip_fread(file_, bytes + done, count - done);
+        if (got < 0) Fail(std::string("повреждён: ") + zip_file_strerror(file_));
+        if (got == 0) Fail("обрывается раньше времени");
+        done += static_cast<std::uint64_t>(got);
+    }
+    std::vector<char> rest(std::size_t{1} << 16);
+    for (;;) {
+        const zip_int64_t got = zip_fread(file_, rest.data(), rest.size());
+        if (got < 0) Fail(std::string("повреждён: ") + zip_file_strerror(file_));
+        if (got == 0) break;
+    }
+}

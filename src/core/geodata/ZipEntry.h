@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct zip;
+struct zip_file;
+
+// One entry of a zip archive, read straight into memory. The entry is found by
+// its exact name at the archive's top level; nothing is extracted to disk and
+// no name from inside the archive is ever used as a path.
+class ZipEntry {
+public:
+    // Throws std::runtime_error when the archive cannot be opened or lacks the entry.
+    ZipEntry(const std::filesystem::path& archive, const std::string& entryName);
+    ~ZipEntry();
+    ZipEntry(const ZipEntry&) = delete;
+    ZipEntry& operator=(const ZipEntry&) = delete;
+
+    // Uncompressed size recorded in the archive.
+    std::uint64_t Size() const { return size_; }
+
+    // Reads the first `count` bytes into `out`, then the rest of the entry so
+    // that its checksum is verified. Throws std::runtime_error when the entry
+    // ends early or its data is damaged.
+    void ReadPrefix(void* out, std::uint64_t count);
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::string archive_;
+    std::string entry_;
+    zip* zip_ = nullptr;
+    zip_file* file_ = nullptr;
+    std::uint64_t size_ = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestData.h"
+
+// One entry of a test archive: its name inside the archive and its bytes.
+struct ZipItem {
+    std::string Name;
+    std::string Data;
+};
+
+// Writes a zip archive holding the items uncompressed.
+void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& items);
+
+// Bytes of a 1201 x 1201 big-endian height file; sample(r, c) for file row r (from the north), column c.
+std::string HgtBytes(const std::function<int(int r, int c)>& sample);
+// Bytes of a side x side land-cover file.
+std::string LcvBytes(int side, const std::function<int(int r, int c)>& sample);
+
+// A scratch folder made the working directory while the object lives, with the
+// tile folders "GeoData/SRTM3" and "GeoData/LCV" below it.
+class TileFolder {
+public:
+    TileFolder();
+    ~TileFolder();
+    TileFolder(const TileFolder&) = delete;
+    TileFolder& operator=(const TileFolder&) = delete;
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+    // Puts "GeoData/SRTM3/NAME.hgt.zip" holding NAME.hgt.
+    void PutHgt(const std::string& name, const std::function<int(int r, int c)>& sample) const;
+    // Puts "GeoData/LCV/NAME.lcv.zip" holding NAME.lcv of side x side bytes.
+    void PutLcv(const std::string& name, int side, const std::function<int(int r, int c)>& sample) const;
+
+private:
+    ScratchDir dir_;
+    std::filesystem::path previous_;
+};

@@ -1,0 +1,86 @@
+#include "pages/radiolink/TraceProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "AppState.h"
+#include "TileArchives.h"
+#include "geodata/Tiles.h"
+#include "pages/radiolink/TraceCoord.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+AppState LinkBetween(double lat1, double lon1, double lat2, double lon2) {
+    AppState state;
+    state.LinkIn.Lat1 = lat1;
+    state.LinkIn.Lon1 = lon1;
+    state.LinkIn.Lat2 = lat2;
+    state.LinkIn.Lon2 = lon2;
+    TraceCoord(state);
+    return state;
+}
+
+TEST(TraceProfile, RealTilesAcrossTheirSharedEdge) {
+    TileFolder folder;
+    for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
+        fs::copy_file(SrtmDir() / name, folder.path() / "GeoData" / "SRTM3" / name);
+    // West to east past Broad Law, across the -3 meridian.
+    AppState state = LinkBetween(55.4983, -3.6, 55.4983, -2.6);
+    const std::uint64_t before = TileLoadCount();
+    TraceProfile(state);
+    EXPECT_EQ(TileLoadCount(), before + 12);  // 2 x 3 height and land-cover tiles
+    const auto& terrain = state.LinkPath.Terrain;
+    ASSERT_EQ(terrain.size(), static_cast<std::size_t>(state.LinkPath.N) + 1);
+    ASSERT_EQ(state.LinkPath.LandCover.size(), terrain.size());
+    EXPECT_TRUE(std::all_of(state.LinkPath.LandCover.begin(), state.LinkPath.LandCover.end(),
+                            [](LandClass c) { return c == lcWater; }));  // no land-cover tiles
+    const auto highest = std::max_element(terrain.begin(), terrain.end());
+    EXPECT_NEAR(*highest, 830, 15);
+    const double highestLon = state.LinkPath.PtLon[highest - terrain.begin()] * 180 / std::numbers::pi;
+    EXPECT_NEAR(highestLon, -3.352, 0.01);
+    for (std::size_t i = 1; i < terrain.size(); ++i) ASSERT_LT(std::abs(terrain[i] - terrain[i - 1]), 60) << i;
+
+    const PathProfile first = state.LinkPath;
+    TraceProfile(state);
+    EXPECT_EQ(state.LinkPath.Terrain, first.Terrain);
+    EXPECT_EQ(state.LinkPath.LandCover, first.LandCover);
+    EXPECT_FALSE(fs::exists("tmp"));
+}
+
+TEST(TraceProfile, SouthernPathBulgingOutOfTheStationsBoxReadsTheTileBelow) {
+    TileFolder folder;
+    // The stations' tile rises northwards from 100 m at its south edge; the tile south of it is flat at 100 m.
+    folder.PutHgt("S11E020", [](int r, int) { return r == 1200 ? 100 : 300; });
+    folder.PutHgt("S12E020", [](int, int) { return 100; });
+    AppState state = LinkBetween(-10.9999, 20.05, -10.9999, 20.95);
+    ASSERT_LT(*std::min_element(state.LinkPath.PtLat.begin(), state.LinkPath.PtLat.end()), -11 * std::numbers::pi / 180);
+    TraceProfile(state);
+    const auto& terrain = state.LinkPath.Terrain;
+    EXPECT_GT(*std::min_element(terrain.begin(), terrain.end()), 100 - 1e-9);
+    EXPECT_NEAR(terrain[terrain.size() / 2], 100, 1e-9);
+}
+
+TEST(TraceProfile, FailureLeavesSizedArraysAndCompleteHeightsAfterTheHeightsPhase) {
+    TileFolder folder;
+    folder.PutHgt("N55E037", [](int, int) { return 250; });
+    WriteZip("GeoData/LCV/N55E037.lcv.zip", {{"N55E037.lcv", std::string(100, '\x01')}});
+    AppState state = LinkBetween(55.3, 37.2, 55.35, 37.3);
+    EXPECT_THROW(TraceProfile(state), std::runtime_error);
+    const std::size_t points = static_cast<std::size_t>(state.LinkPath.N) + 1;
+    EXPECT_EQ(state.LinkPath.LandCover.size(), points);
+    ASSERT_EQ(state.LinkPath.Terrain.size(), points);
+    for (double h : state.LinkPath.Terrain) ASSERT_NEAR(h, 250, 1e-9);
+
+    WriteZip("GeoData/SRTM3/N55E037.hgt.zip", {{"N55E037.hgt", "short"}});
+    state = LinkBetween(55.3, 37.2, 55.36, 37.3);
+    EXPECT_THROW(TraceProfile(state), std::runtime_error);
+    EXPECT_EQ(state.LinkPath.Terrain.size(), static_cast<std::size_t>(state.LinkPath.N) + 1);
+}
+
+}  // namespace
