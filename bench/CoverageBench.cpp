@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "AppState.h"
 #include "pages/maps/Coverage.h"
+#include "pages/maps/EffHeights.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ void RollingTerrain(AppState& state) {
             const double h = 150 + 80 * std::sin(x * 0.031) * std::cos(y * 0.023) + 30 * std::sin((x + y) * 0.11);
             grid.Heights[x][y] = static_cast<std::int16_t>(std::nearbyint(h));
             grid.LandCover[x][y] = static_cast<LandClass>((x / 7 + y / 11) % 16);
-            grid.EffHeights[x][y] = grid.Heights[x][y] + ((x / 7 + y / 11) % 3 == 0 ? 15.0 : 0.1);
         }
     }
     state.Refr.Ae = state.Refr.Ap = 8500;
     state.Refr.Cp = 1.0 / 8500;
-    state.LinkIn.Polarization = "V";
+    state.LinkIn.Polarization = std::string("V");
     state.LinkIn.St1 = {8, 30, 30, 1, 1, 35, 35, -80};
     state.LinkIn.St2 = {8, 30, 15, 1, 1, 35, 35, -80};
+    EffHeightmatrix(state);
 }
 
 double Seconds(AppState& state, const CoverRun& run, unsigned threads) {
