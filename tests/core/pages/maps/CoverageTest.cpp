@@ -165,9 +165,11 @@ TEST_F(CoverageTest, ManyThreadsGiveTheGridOfOneAndLeaveTheLastCell) {
     state.HorizonAngle = 1234;
     const CoverRun low = Run();
     CoverMargins(state, low, 8, [](int) {});
-    for (int x = 0; x < MapGrids::Size; x += 23)
-        for (int y = 0; y < MapGrids::Size; y += 29)
-            if (x != kC || y != kC) ASSERT_EQ(state.MapGrid.Margin[x][y], CoverMarginOfCell(state, low, x, y).Margin);
+    for (int x = 0; x < MapGrids::Size; x += 23) {  // never the centre
+        for (int y = 0; y < MapGrids::Size; y += 29) {
+            ASSERT_EQ(state.MapGrid.Margin[x][y], CoverMarginOfCell(state, low, x, y).Margin);
+        }
+    }
     EXPECT_EQ(state.MapGrid.Margin[kC][kC], low.Pot);
     EXPECT_EQ(state.HorizonAngle, CoverMarginOfCell(state, low, 600, 600).HorizonAngle);
     EXPECT_EQ(state.LinkRes.Fsl12, 0);
