@@ -9,11 +9,11 @@ constexpr LandClass kLastForest = lcForestSteppe;
 
 }  // namespace
 
-std::optional<DotColour> MarginDotColour(double m) {
+std::optional<MarginRgb> MarginDotColour(double m) {
     if (!(m > 0)) return std::nullopt;
-    if (m <= 6) return DotColour{255, 0, 0};
-    if (m <= 12) return DotColour{0, 0, 255};
-    return DotColour{0, 128, 0};
+    if (m <= 6) return kMarginRed;
+    if (m <= 12) return kMarginBlue;
+    return kMarginGreen;
 }
 
 std::vector<MarginDot> MarginDots(const MapGrids& grid, bool landOnly) {

@@ -6,18 +6,18 @@
 
 struct MapGrids;
 
-struct DotColour {
-    std::uint8_t R, G, B;
-    bool operator==(const DotColour&) const = default;
-};
+// Margin band colours as 0xRRGGBB (red in the high byte), also those of the legend.
+using MarginRgb = std::uint32_t;
+constexpr MarginRgb kMarginRed = 0xFF0000;    // 0 < m <= 6 dB
+constexpr MarginRgb kMarginBlue = 0x0000FF;   // 6 < m <= 12 dB
+constexpr MarginRgb kMarginGreen = 0x008000;  // m > 12 dB
 
-// Colour of a margin m (dB): none for m <= 0 or not a number, red up to 6,
-// blue up to 12, green above.
-std::optional<DotColour> MarginDotColour(double m);
+// Colour of a margin m (dB): none for m <= 0 or not a number.
+std::optional<MarginRgb> MarginDotColour(double m);
 
 struct MarginDot {
     int X, Y;  // grid cell and pixel
-    DotColour Colour;
+    MarginRgb Colour;
 };
 
 // The dots over the maps: every 4th cell in both directions (151 x 151 cells,
