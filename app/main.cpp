@@ -1,10 +1,14 @@
 #include <QApplication>
 
 #include "TForm1.h"
+#include "files/Folders.h"
+#include "platform/DecimalSeparator.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    TForm1 form;
-    form.show();
+    UseDotDecimalSeparator();  // after the application, which takes the desktop's locale
+    MakeFolder("tmp");
+    TForm1 Form1(true);
+    Form1.show();
     return app.exec();
 }

@@ -1,16 +1,157 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
+#include <vector>
 
 #include "AppState.h"
+#include "pages/radiolink/LinkInputRules.h"
 
-// The main window.
+class QAction;
+class QButtonGroup;
+class QChartView;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QTabWidget;
+class CanvasImage;
+class FieldExits;
+class TForm2;
+class TForm3;
+
+// The main window: its pages, main menu, handlers and page routines.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The program's start passes true: the start-up window then opens when the
+    // main window is first shown. Tests build the window without it.
+    explicit TForm1(bool showStartupWindow = false, QWidget* parent = nullptr);
+    ~TForm1() override;
+
     AppState& state() { return state_; }
 
+    // Shell
+    void FormActivate();
+    void FormShow();
+    void MenuItem72Click();
+    void MenuItem71Click();
+    void MenuItem44Click();
+
+    // "Радиоканал": input set and refresh
+    void SetID();
+    void Edit18Exit();
+    void Edit19Exit();
+    void Edit7Exit();
+    void Edit8Exit();
+    void Edit15Exit();
+    void Edit16Exit();
+    void Edit39Exit();
+    void Edit46Exit();
+    void Edit40Exit();
+    void Edit47Exit();
+    void Edit41Exit();
+    void Edit49Exit();
+    void Edit42Exit();
+    void Edit50Exit();
+    void Edit43Exit();
+    void Edit51Exit();
+    void Edit55Exit();
+    void Edit56Exit();
+    void Edit48Exit();
+    void Edit54Exit();
+    void Edit44Exit();
+    void Edit52Exit();
+    void Edit17Exit();
+    void ComboBox1Change();
+    void RadioGroup1Click();
+    void Button28Click();
+
+    // Clearing what no longer fits the stations
+    void TraceClear();
+    void MapHgtClear();
+    void Map2Clear();
+
+    // Windows
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+
+    // Shell controls
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet3 = nullptr, *TabSheet2 = nullptr, *TabSheet4 = nullptr,
+            *TabSheet5 = nullptr, *TabSheet7 = nullptr;
+    QAction *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr, *MenuItem9 = nullptr,
+            *MenuItem10 = nullptr, *MenuItem12 = nullptr, *MenuItem13 = nullptr, *MenuItem14 = nullptr,
+            *MenuItem15 = nullptr, *MenuItem17 = nullptr, *MenuItem19 = nullptr, *MenuItem20 = nullptr,
+            *MenuItem21 = nullptr, *MenuItem22 = nullptr, *MenuItem25 = nullptr, *MenuItem26 = nullptr,
+            *MenuItem23 = nullptr, *MenuItem27 = nullptr, *MenuItem28 = nullptr, *MenuItem29 = nullptr,
+            *MenuItem18 = nullptr, *MenuItem1 = nullptr, *MenuItem30 = nullptr, *MenuItem72 = nullptr,
+            *MenuItem71 = nullptr, *MenuItem44 = nullptr;
+
+    // "Радиоканал": group "Исходные данные"
+    QLineEdit *Edit18 = nullptr, *Edit19 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit15 = nullptr,
+              *Edit16 = nullptr, *Edit39 = nullptr, *Edit46 = nullptr, *Edit40 = nullptr, *Edit47 = nullptr,
+              *Edit41 = nullptr, *Edit49 = nullptr, *Edit42 = nullptr, *Edit50 = nullptr, *Edit43 = nullptr,
+              *Edit51 = nullptr, *Edit55 = nullptr, *Edit56 = nullptr, *Edit48 = nullptr, *Edit54 = nullptr,
+              *Edit44 = nullptr, *Edit52 = nullptr, *Edit17 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Items = nullptr;  // item 0 "лето", item 1 "зима"
+    QLabel *Label71 = nullptr, *Label46 = nullptr, *Label75 = nullptr;
+    QPushButton *Button28 = nullptr, *Button2 = nullptr, *Button18 = nullptr;
+
+    // "Радиоканал": profile chart and results
+    QChartView* Chart1 = nullptr;
+    QLineSeries *hgtSeries = nullptr, *fh1Series = nullptr, *fh2Series = nullptr, *fl1Series = nullptr,
+                *fl2Series = nullptr, *h1antSeries = nullptr, *h2antSeries = nullptr, *hLOSSeries = nullptr,
+                *hlcSeries = nullptr, *hblSeries = nullptr, *hseSeries = nullptr;
+    QGroupBox* GroupBox12 = nullptr;
+    QLabel *Label30 = nullptr, *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr,
+           *Label36 = nullptr, *Label37 = nullptr, *Label39 = nullptr, *Label40 = nullptr, *Label3 = nullptr,
+           *Label11 = nullptr, *Label41 = nullptr, *Label42 = nullptr, *Label48 = nullptr, *Label49 = nullptr,
+           *Label10 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label76 = nullptr, *Label170 = nullptr,
+           *Label171 = nullptr, *Label202 = nullptr, *Label207 = nullptr, *Label209 = nullptr;
+
+    // "Карты": maps and legends
+    CanvasImage *Image1 = nullptr, *Image3 = nullptr;
+    QLabel *Label102 = nullptr, *Label123 = nullptr, *Label113 = nullptr, *Label64 = nullptr, *Label63 = nullptr,
+           *Label62 = nullptr, *Label61 = nullptr, *Label60 = nullptr, *Label59 = nullptr, *Label58 = nullptr,
+           *Label56 = nullptr, *Label55 = nullptr;
+    CanvasImage *Image6 = nullptr, *Image20 = nullptr, *Image21 = nullptr, *Image22 = nullptr, *Image23 = nullptr,
+                *Image24 = nullptr, *Image25 = nullptr, *Image26 = nullptr, *Image27 = nullptr, *Image28 = nullptr;
+    CanvasImage *Image2 = nullptr, *Image5 = nullptr, *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr,
+                *Image10 = nullptr, *Image11 = nullptr, *Image4 = nullptr, *Image12 = nullptr, *Image13 = nullptr,
+                *Image14 = nullptr, *Image15 = nullptr, *Image16 = nullptr, *Image17 = nullptr, *Image18 = nullptr,
+                *Image19 = nullptr;
+    QLabel *Label74 = nullptr, *Label73 = nullptr, *Label67 = nullptr, *Label66 = nullptr;
+    CanvasImage *Image30 = nullptr, *Image31 = nullptr, *Image32 = nullptr;
+    QLabel *Label57 = nullptr, *Label68 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void BuildMainMenu();
+    void BuildRadioLinkPage();
+    QWidget* BuildLinkInputGroup();
+    QWidget* BuildProfileChart();
+    QWidget* BuildResultsGroup();
+    void BuildMapsPage();
+
+    // The shared rule of the numeric fields of "Исходные данные".
+    void LinkFieldExit(QLineEdit* edit);
+
     AppState state_;
+    bool showStartupWindow_;
+    bool shown_ = false;
+    bool activated_ = false;
+    std::vector<std::pair<const LinkFieldRule*, QLineEdit*>> linkFields_;
+    std::vector<QLineSeries*> profileSeries_;  // in the chart's order
+    std::vector<QLabel*> resultLabels_;        // in the order TraceClear empties them
+    std::vector<QWidget*> heightLegend_;       // hidden by MapHgtClear
+    std::vector<QWidget*> landCoverLegend_;    // hidden by Map2Clear
+    std::unique_ptr<FieldExits> fieldExits_;   // last: no exit handler runs while the window is destroyed
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+// The availability triple every link page derives from its required availability.
+struct TimePercentages {
+    double PTime;  // %
+    double QTime;  // % = 100 - PTime
+};
+
+// PTime = A + (50 - A) x 1e-5 / 50, QTime = 100 - PTime.
+TimePercentages TimeFromAvailability(double availability);
+
+// QTime as minutes per year, rounded half to even.
+double LostMinutesPerYear(double qtime);

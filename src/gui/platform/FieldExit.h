@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <unordered_map>
+
+class QLineEdit;
+class QWidget;
+
+// Exit handlers of edit fields: a field's handler runs every time the keyboard
+// focus leaves it for another control of its window (Tab, click, a control taking
+// the focus), also when its text did not change. Return does not leave a field,
+// nor do popups, menus or switching to another window.
+//
+// A handler that rejects its field's text calls RejectField, which blanks the field
+// and gives it the focus back. The other field that the user was moving to loses the
+// focus again by that; this is not an exit of that field, so two rejected fields can
+// never hand the focus back and forth. Exits that happen while a handler runs are
+// not handlers' business either and are ignored.
+//
+// The owner keeps the object as its last member, so no handler runs once the owner
+// is being destroyed.
+class FieldExits : public QObject {
+public:
+    explicit FieldExits(QWidget* owner);
+    ~FieldExits() override;
+
+    // Runs `handler` (through the error boundary) on every exit of `edit`.
+    void Bind(QLineEdit* edit, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* owner_;
+    std::unordered_map<QObject*, std::function<void()>> handlers_;
+};
+
+// Blanks a rejected field (a single blank) and gives it the keyboard focus back.
+void RejectField(QLineEdit* edit);

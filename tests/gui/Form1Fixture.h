@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "TForm1.h"
+#include "TestData.h"
+#include "platform/Messages.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// Records message boxes instead of showing them.
+class MessageRecorder {
+public:
+    MessageRecorder() {
+        previous_ = Platform::SetMessageSink(
+            [this](QWidget*, Platform::MessageKind kind, const QString& text) {
+                (kind == Platform::MessageKind::Error ? errors : messages).push_back(text);
+            });
+    }
+    ~MessageRecorder() { Platform::SetMessageSink(previous_); }
+    QStringList messages;
+    QStringList errors;
+
+private:
+    Platform::MessageSink previous_;
+};
+
+// A main window shown and activated in a scratch working folder.
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_.path());
+        BeforeStart();
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        std::filesystem::current_path(previousFolder_);
+    }
+    virtual void BeforeStart() {}
+
+    // Clicks into the field and replaces its text by typing (ASCII text).
+    static void Type(QLineEdit* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    // Types into the field and leaves it with Tab.
+    static void EnterAndTab(QLineEdit* edit, const QString& text) {
+        Type(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+
+    ScratchDir folder_;
+    MessageRecorder recorder;
+    std::unique_ptr<TForm1> form;
+
+private:
+    std::filesystem::path previousFolder_;
+};
