@@ -10,6 +10,7 @@
 #include <string>
 
 #include "AppState.h"
+#include "BenchFigures.h"
 #include "geodata/Tiles.h"
 #include "models/DeltaBullington.h"
 #include "pages/radiolink/GeoParam.h"
@@ -25,17 +26,6 @@ struct Link {
     const char* Area;
     double Lat1, Lon1, Lat2, Lon2;
 };
-
-// Peak resident memory of the process in MB (VmHWM).
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
-// Starts a new peak from the current resident memory.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Mean wall time of one call in milliseconds.
 double MillisecondsPerCall(int repeats, const std::function<void()>& call) {

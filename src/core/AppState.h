@@ -2,6 +2,7 @@
 
 #include "geodata/PathProfile.h"
 #include "pages/maps/MapGrids.h"
+#include "pages/radiolink/LinkBuildRecord.h"
 #include "pages/radiolink/ObstacleTable.h"
 #include "pages/radiolink/RadioLinkInput.h"
 #include "pages/radiolink/RadioLinkResult.h"
@@ -21,4 +22,5 @@ struct AppState {
     PathProfile TropoPath;
     MapGrids MapGrid;
     bool StationsSwapped = false;
+    LinkBuildRecord LinkBuilt;  // what LinkPath and Refr were last built for by the radio-link request
 };

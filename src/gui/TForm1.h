@@ -6,6 +6,7 @@
 
 #include "AppState.h"
 #include "pages/radiolink/LinkInputRules.h"
+#include "pages/radiolink/LinkOutcome.h"
 
 class QAction;
 class QButtonGroup;
@@ -70,6 +71,8 @@ public:
     void ComboBox1Change();
     void RadioGroup1Click();
     void Button28Click();
+    void Button2Click();
+    void Button18Click();
 
     // Clearing what no longer fits the stations
     void TraceClear();
@@ -164,6 +167,8 @@ private:
     void BuildRadioLinkPage();
     QWidget* BuildLinkInputGroup();
     QWidget* BuildProfileChart();
+    // Writes one calculation's result labels and profile chart.
+    void ShowLinkOutcome(const LinkOutcome& outcome);
     QWidget* BuildResultsGroup();
     void BuildMapsPage();
     void BuildMapsControls();

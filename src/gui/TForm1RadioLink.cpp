@@ -7,10 +7,12 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QTabWidget>
 
 #include "TForm1.h"
 #include "TForm3.h"
 #include "pages/Availability.h"
+#include "pages/radiolink/LinkRequest.h"
 #include "platform/FieldExit.h"
 
 void TForm1::SetID() {
@@ -92,6 +94,21 @@ void TForm1::RadioGroup1Click() {
 void TForm1::Button28Click() {
     Form3->FillFromTable();
     Form3->exec();
+}
+
+void TForm1::Button2Click() {
+    TraceClear();
+    PageControl1->repaint();  // the cleared results stay visible while the calculation runs
+    SetID();
+    ShowLinkOutcome(RequestLink(state_));
+}
+
+void TForm1::Button18Click() {
+    TraceClear();
+    MapHgtClear();
+    Map2Clear();
+    SwapStations(state_);
+    SetID();
 }
 
 void TForm1::TraceClear() {

@@ -64,6 +64,8 @@ void TForm1::BuildRadioLinkPage() {
     for (QPushButton* button : {Button28, Button2, Button18}) left->addWidget(button);
     left->addStretch(1);
     Platform::BindHandler(Button28, &QPushButton::clicked, this, &TForm1::Button28Click);
+    Platform::BindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    Platform::BindHandler(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
 
     auto* right = new QVBoxLayout;
     right->addWidget(BuildProfileChart(), 1);

@@ -79,8 +79,8 @@ long double WaterFraction(std::int32_t n, std::span<const double> markers) {
     return sum / n;
 }
 
-double Compute(AppState& state, const Path& p, double f, double hts, double hrs, std::span<const double> h,
-               std::span<const double> markers, Variant variant) {
+DeltaBullingtonResult Compute(const AppState& state, const Path& p, double f, double hts, double hrs,
+                              std::span<const double> h, std::span<const double> markers, Variant variant) {
     const long double d = p.d;
     const std::int32_t n = p.n;
     const long double ae = state.Refr.Ae, cp = state.Refr.Cp, ap = state.Refr.Ap;
@@ -88,7 +88,7 @@ double Compute(AppState& state, const Path& p, double f, double hts, double hrs,
     const long double hRs = h[n] + static_cast<long double>(hrs);
     const long double omega = variant.land ? 0.0L : WaterFraction(n, markers);
 
-    state.HorizonAngle = static_cast<double>(InteriorMax(n, [&](std::int32_t i) {
+    const double horizonAngle = static_cast<double>(InteriorMax(n, [&](std::int32_t i) {
         const long double di = p.Dist(i);
         return (h[i] - hTs) / di - 500 * di / ae;
     }));
@@ -162,7 +162,7 @@ double Compute(AppState& state, const Path& p, double f, double hts, double hrs,
 
     const long double lBulls = BullingtonLoss(p, {}, hTe, hRe, 1 / ap, !variant.land);
     const float excess = static_cast<float>(lDsph - lBulls);
-    return static_cast<double>(lBulla) + static_cast<double>(excess > 0 ? excess : 0.0f);
+    return {static_cast<double>(lBulla) + static_cast<double>(excess > 0 ? excess : 0.0f), horizonAngle};
 }
 
 void CheckProfile(std::int32_t n, std::span<const double> values) {
@@ -178,11 +178,21 @@ double DeltaBullington(AppState& state, double f, double hts, double hrs, std::i
     CheckProfile(n, heights);
     CheckProfile(n, markers);
     const long double d = state.LinkPath.Length;
-    return Compute(state, {d, d / n, n, WaveLength(f)}, f, hts, hrs, heights, markers, {false});
+    const DeltaBullingtonResult result =
+        Compute(state, {d, d / n, n, WaveLength(f)}, f, hts, hrs, heights, markers, {false});
+    state.HorizonAngle = result.HorizonAngle;
+    return result.Loss;
 }
 
 double DeltaBullingtonLand(AppState& state, double d, double f, double hts, double hrs, std::int32_t n,
                            std::span<const double> heights) {
+    const DeltaBullingtonResult result = EvalDeltaBullingtonLand(state, d, f, hts, hrs, n, heights);
+    state.HorizonAngle = result.HorizonAngle;
+    return result.Loss;
+}
+
+DeltaBullingtonResult EvalDeltaBullingtonLand(const AppState& state, double d, double f, double hts, double hrs,
+                                              std::int32_t n, std::span<const double> heights) {
     CheckProfile(n, heights);
     return Compute(state, {d, static_cast<long double>(d) / n, n, WaveLength(f)}, f, hts, hrs, heights, {}, {true});
 }

@@ -17,3 +17,12 @@ double DeltaBullington(AppState& state, double f, double hts, double hrs, std::i
 // The same over a land profile of length d km, without water.
 double DeltaBullingtonLand(AppState& state, double d, double f, double hts, double hrs, std::int32_t n,
                            std::span<const double> heights);
+
+struct DeltaBullingtonResult {
+    double Loss;          // dB
+    double HorizonAngle;  // mrad
+};
+// DeltaBullingtonLand that only reads `state` and hands the horizon angle back
+// instead of writing HorizonAngle, so several threads can run it at once.
+DeltaBullingtonResult EvalDeltaBullingtonLand(const AppState& state, double d, double f, double hts, double hrs,
+                                              std::int32_t n, std::span<const double> heights);

@@ -1,0 +1,102 @@
+// Figures for "Рассчитать" on the radio-link page over real terrain tiles: the
+// whole handler (clearing, refresh, request, labels and chart), first with the
+// path built from the tiles and then repeated with nothing rebuilt; wall time
+// and peak resident memory. Runs offscreen in a scratch working folder with
+// the sample tiles and the ITU-R maps.
+#include <QApplication>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "BenchFigures.h"
+#include "TForm1.h"
+#include "geodata/Tiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Link {
+    const char* Area;
+    double Lat1, Lon1, Lat2, Lon2;
+};
+
+double Milliseconds(const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count();
+}
+
+fs::path MakeWorkingFolder() {
+    std::random_device rd;
+    const fs::path folder = fs::temp_directory_path() / ("orvena-bench-" + std::to_string(rd()));
+    const fs::path tiles = folder / "GeoData" / "SRTM3";
+    fs::create_directories(tiles);
+    const fs::path data(ORVENA_SHARED_DATA);
+    for (const auto& entry : fs::directory_iterator(data / "srtm"))
+        if (entry.path().extension() == ".zip") fs::copy_file(entry.path(), tiles / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(data / "itu"))
+        fs::create_symlink(entry.path(), folder / entry.path().filename());
+    return folder;
+}
+
+void Measure(TForm1& form, const Link& link) {
+    RadioLinkInput& in = form.state().LinkIn;
+    in.Lat1 = link.Lat1;
+    in.Lon1 = link.Lon1;
+    in.Lat2 = link.Lat2;
+    in.Lon2 = link.Lon2;
+    in.St1.Freq = 10;
+    in.St2.Freq = 11;
+    in.Availability = 99.99;
+
+    ResetPeak();
+    const std::uint64_t loads = TileLoadCount();
+    const double first = Milliseconds([&] { form.Button2Click(); });
+    const double firstPeak = PeakMegabytes();
+    const std::uint64_t firstLoads = TileLoadCount() - loads;
+    std::printf("%s: (%.2f, %.2f) - (%.2f, %.2f), %s km, N = %d, margin 1->2 %s dB\n", link.Area, link.Lat1,
+                link.Lon1, link.Lat2, link.Lon2, form.Label30->text().toUtf8().constData(), form.state().LinkPath.N,
+                form.Label8->text().toUtf8().constData());
+    std::printf("  first request (tiles read)   %8.1f ms   peak %6.1f MB   %llu tile loads\n", first, firstPeak,
+                static_cast<unsigned long long>(firstLoads));
+
+    constexpr int repeats = 20;
+    ResetPeak();
+    const std::uint64_t before = TileLoadCount();
+    const double repeated = Milliseconds([&] {
+        for (int i = 0; i < repeats; ++i) form.Button2Click();
+    }) / repeats;
+    std::printf("  repeated request (reused)    %8.1f ms   peak %6.1f MB   %llu tile loads\n", repeated,
+                PeakMegabytes(), static_cast<unsigned long long>(TileLoadCount() - before));
+    std::printf("  chart points: %lld per profile series\n", static_cast<long long>(form.hgtSeries->count()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const fs::path folder = MakeWorkingFolder();
+    fs::current_path(folder);
+    {
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
+        for (const Link& link : {Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90},
+                                 Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
+                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}})
+            Measure(form, link);
+    }
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "pages/radiolink/LinkClearance.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "AppState.h"
+
+namespace {
+
+constexpr double kNoIntrusion = -10000;
+
+// First occurrence, counted from station 1, of the largest interior intrusion
+// that rises above its predecessor; a value that is not a number never qualifies.
+void LargestIntrusion(const std::vector<double>& u, std::int32_t n, double& largest, double& index) {
+    largest = kNoIntrusion;
+    for (std::int32_t i = 1; i < n; ++i) {
+        if (u[i - 1] < u[i] && u[i] > largest) {
+            largest = u[i];
+            index = i;
+        }
+    }
+    if (largest < 0) {
+        largest = 0;
+        index = 0;
+    }
+}
+
+}  // namespace
+
+bool PathIsComplete(const PathProfile& path) {
+    if (path.N < 1) return false;
+    const std::size_t points = static_cast<std::size_t>(path.N) + 1;
+    return path.PtLat.size() == points && path.PtLon.size() == points && path.Terrain.size() == points &&
+           path.LandCover.size() == points && path.Vegetation.size() == points && path.Buildings.size() == points &&
+           path.WaterMark.size() == points;
+}
+
+void ApplyObstacles(const ObstacleTable& obstacles, double step, std::vector<double>& terrain,
+                    std::vector<double>& vegetation, std::vector<double>& buildings) {
+    for (int k = 0; k < ObstacleTable::Rows; ++k) {
+        const double start = obstacles.ObsStart[k], height = obstacles.ObsHeight[k];
+        const double end = obstacles.ObsEnd[k], type = obstacles.ObsType[k];
+        if (!(start + height + end + type > 0)) continue;
+        std::vector<double>* target = type == 1 ? &vegetation : type == 2 ? &buildings : type == 3 ? &terrain : nullptr;
+        if (target == nullptr) continue;
+        for (std::size_t i = 0; i < target->size(); ++i) {
+            const double x = static_cast<double>(i) * step;
+            if (start <= x && x <= end) (*target)[i] += height;
+        }
+    }
+}
+
+LinkClearance BuildClearance(AppState& state, const ClearanceRules& rules) {
+    const PathProfile& path = state.LinkPath;
+    const RadioLinkInput& in = state.LinkIn;
+    const std::int32_t n = path.N;
+    const double d = path.Length;
+    if (!PathIsComplete(path)) throw std::logic_error("Профиль трассы не построен");
+    const std::size_t points = static_cast<std::size_t>(n) + 1;
+
+    LinkClearance c;
+    c.N = n;
+    c.Length = d;
+    const double step = d / n;
+    const double k1 = std::sqrt(299792458 / (in.St1.Freq * d)) / 1000;
+    const double k2 = std::sqrt(299792458 / (in.St2.Freq * d)) / 1000;
+    const double bulgeFactor = 1000 * d / (2 * state.Refr.Ae);
+
+    c.Terrain.assign(path.Terrain.begin(), path.Terrain.begin() + points);
+    c.Vegetation.assign(path.Vegetation.begin(), path.Vegetation.begin() + points);
+    c.Buildings.assign(path.Buildings.begin(), path.Buildings.begin() + points);
+    ApplyObstacles(state.Obstacles, step, c.Terrain, c.Vegetation, c.Buildings);
+
+    // The line of sight joins the antenna tops over the plain end-point terrain.
+    const double t0 = path.Terrain[0], tN = path.Terrain[n];
+    const double sightStart = t0 + in.St1.AntHeight;
+    const double slope = (tN + in.St2.AntHeight - t0 - in.St1.AntHeight) / d;
+
+    for (auto* v : {&c.X, &c.Bulge, &c.Ground, &c.Sight, &c.Zone1, &c.Zone2, &c.Intrusion1, &c.Intrusion2})
+        v->resize(points);
+    for (std::size_t i = 0; i < points; ++i) {
+        const double x = static_cast<double>(i) * step;
+        c.X[i] = x;
+        c.Sight[i] = sightStart + slope * x;
+        double q = (d - x) * x;
+        if (rules.FloorZoneRadius && q <= 0) q = 1e-9;
+        c.Zone1[i] = k1 * std::sqrt(q);
+        c.Zone2[i] = k2 * std::sqrt(q);
+        c.Bulge[i] = (1 - x / d) * (bulgeFactor * x);
+        c.Ground[i] = c.Terrain[i] + c.Bulge[i];
+
+        const bool endPoint = i == 0 || i == points - 1;
+        const double top = c.Ground[i] + c.Vegetation[i] + c.Buildings[i];
+        c.Intrusion1[i] = endPoint ? 0 : (top - (c.Sight[i] - c.Zone1[i])) / (2 * c.Zone1[i]);
+        c.Intrusion2[i] = endPoint ? 0 : (top - (c.Sight[i] - c.Zone2[i])) / (2 * c.Zone2[i]);
+    }
+
+    RadioLinkResult& res = state.LinkRes;
+    LargestIntrusion(c.Intrusion1, n, res.Fresnel1, res.FresnelIdx1);
+    LargestIntrusion(c.Intrusion2, n, res.Fresnel2, res.FresnelIdx2);
+    return c;
+}
+
+LinkChart ClearanceChart(const AppState& state, const LinkClearance& c, const ClearanceRules& rules) {
+    const RadioLinkInput& in = state.LinkIn;
+    const std::vector<double>& water = state.LinkPath.WaterMark;
+    const std::size_t points = c.X.size();
+
+    LinkChart chart;
+    auto& s = chart.Series;
+    for (auto series : {hgtSeries, fh1Series, fh2Series, fl1Series, fl2Series, hlcSeries, hblSeries})
+        s[series].reserve(points);
+    for (std::size_t i = 0; i < points; ++i) {
+        const double x = c.X[i], g = c.Ground[i], l = c.Sight[i];
+        s[hgtSeries].push_back({x, g});
+        s[fh1Series].push_back({x, l - c.Zone1[i]});
+        s[fh2Series].push_back({x, l + c.Zone1[i]});
+        s[fl1Series].push_back({x, l - c.Zone2[i]});
+        s[fl2Series].push_back({x, l + c.Zone2[i]});
+        s[hlcSeries].push_back({x, g + c.Vegetation[i]});
+        s[hblSeries].push_back({x, g + c.Buildings[i]});
+    }
+    for (std::size_t i = 0; i < points; ++i) {
+        if (water[i] >= 0.01) s[hseSeries].push_back({c.X[i], (rules.WaterOnGround ? c.Ground[i] : c.Bulge[i]) + water[i]});
+    }
+    const double g0 = c.Ground.front(), gN = c.Ground.back();
+    const double top1 = g0 + in.St1.AntHeight, top2 = gN + in.St2.AntHeight;
+    s[h1antSeries] = {{0, g0}, {0, top1}};
+    s[h2antSeries] = {{c.Length, gN}, {c.Length, top2}};
+    s[hLOSSeries] = {{0, top1}, {c.Length, top2}};
+    chart.Title = in.Name1 + " - " + in.Name2;
+    return chart;
+}

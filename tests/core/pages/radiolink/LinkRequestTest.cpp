@@ -1,0 +1,238 @@
+#include "pages/radiolink/LinkRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "AppState.h"
+#include "TestData.h"
+#include "../../geodata/TileArchives.h"
+#include "geodata/GreatCircle.h"
+#include "geodata/Tiles.h"
+#include "pages/radiolink/GeoParam.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An 8 km link in the Southern Uplands, as after start-up: the detectors hold
+// the coordinates, nothing has been built yet.
+AppState StartedLink() {
+    AppState s;
+    RadioLinkInput& in = s.LinkIn;
+    in.Name1 = "A";
+    in.Name2 = "B";
+    in.Lat1 = 55.45;
+    in.Lon1 = -3.30;
+    in.Lat2 = 55.40;
+    in.Lon2 = -3.20;
+    in.PrevLat1 = in.Lat1;
+    in.PrevLon1 = in.Lon1;
+    in.PrevLat2 = in.Lat2;
+    in.PrevLon2 = in.Lon2;
+    in.St1 = {.Freq = 10, .Power = 30, .AntHeight = 20, .TxLoss = 1, .RxLoss = 1, .TxGain = 30, .RxGain = 30, .Sens = -85};
+    in.St2 = in.St1;
+    in.Polarization = "V";
+    in.PTime = 99.99;
+    in.QTime = 100 - in.PTime;
+    return s;
+}
+
+class LinkRequest : public testing::Test {
+protected:
+    LinkRequest() {
+        for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
+            fs::copy_file(SrtmDir() / name, folder_.path() / "GeoData" / "SRTM3" / name);
+        // Seasonal broadleaf forest over the whole tile of the link.
+        folder_.PutLcv("N55W004", 121, [](int, int) { return 4; });
+    }
+
+    // Tile loads of one request.
+    std::uint64_t LoadsOf(AppState& s) {
+        const std::uint64_t before = TileLoadCount();
+        last_ = RequestLink(s, ItuDir());
+        return TileLoadCount() - before;
+    }
+
+    static void ExpectPathOf(const AppState& s) {
+        const RadioLinkInput& in = s.LinkIn;
+        const GreatCircle circle = GreatCirclePath(in.Lat1, in.Lon1, in.Lat2, in.Lon2);
+        EXPECT_EQ(s.LinkPath.N, circle.N);
+        EXPECT_EQ(s.LinkPath.Length, circle.Length);
+        EXPECT_EQ(s.LinkPath.Terrain.size(), static_cast<std::size_t>(circle.N) + 1);
+        EXPECT_EQ(s.Refr.MidLat, (in.Lat1 + in.Lat2) * 0.5);
+        EXPECT_EQ(s.Refr.MidLon, (in.Lon1 + in.Lon2) * 0.5);
+    }
+
+    TileFolder folder_;
+    LinkOutcome last_;
+};
+
+std::vector<std::string> Texts(const LinkOutcome& o) {
+    std::vector<std::string> t;
+    for (const auto& l : o.Labels) t.push_back(l.Text);
+    return t;
+}
+
+}  // namespace
+
+TEST_F(LinkRequest, BuildsThePathOnceThenReusesIt) {
+    AppState s = StartedLink();
+    EXPECT_EQ(LoadsOf(s), 8u);  // 2 x 2 height and land-cover tiles, though the detectors match
+    ExpectPathOf(s);
+    EXPECT_EQ(s.LinkPath.Vegetation[10], 9);
+    EXPECT_EQ(s.LinkIn.PrevLat2, s.LinkIn.Lat2);
+    const auto first = Texts(last_);
+    EXPECT_EQ(first[0], "8.41");
+
+    const RefrParams refr = s.Refr;
+    EXPECT_EQ(LoadsOf(s), 0u);
+    EXPECT_EQ(Texts(last_), first);
+    EXPECT_EQ(s.Refr.Ae, refr.Ae);
+}
+
+TEST_F(LinkRequest, AFieldLeftTwiceStillGetsThePathOfTheNewStation) {
+    AppState s = StartedLink();
+    LoadsOf(s);
+    // Leaving the latitude field once with a new value and once more without
+    // a change leaves the detector equal to the new value.
+    s.LinkIn.Lat2 = 55.35;
+    s.LinkIn.PrevLat2 = 55.35;
+    EXPECT_EQ(LoadsOf(s), 8u);
+    ExpectPathOf(s);
+    EXPECT_EQ(LoadsOf(s), 0u);
+}
+
+TEST_F(LinkRequest, ASeasonChangeReclassifiesWithoutReadingTiles) {
+    AppState s = StartedLink();
+    LoadsOf(s);
+    const std::vector<double> terrain = s.LinkPath.Terrain;
+    s.LinkIn.Season = 1;
+    EXPECT_EQ(LoadsOf(s), 0u);
+    EXPECT_DOUBLE_EQ(s.LinkPath.Vegetation[10], 7.2);
+    EXPECT_EQ(s.LinkPath.Terrain, terrain);
+}
+
+TEST_F(LinkRequest, RefrIsComputedAgainWhenItNoLongerFitsTheLink) {
+    AppState s = StartedLink();
+    LoadsOf(s);
+    const RefrParams fitting = s.Refr;
+
+    // Another page evaluated Refr at station 1.
+    s.Refr.MidLat = s.LinkIn.Lat1;
+    s.Refr.MidLon = s.LinkIn.Lon1;
+    GeoParam(s, ItuDir());
+    EXPECT_EQ(LoadsOf(s), 0u);
+    EXPECT_EQ(s.Refr.MidLat, fitting.MidLat);
+    EXPECT_EQ(s.Refr.Ae, fitting.Ae);
+
+    // Another page wrote the same point with other radii.
+    s.Refr.Cp = 0;
+    LoadsOf(s);
+    EXPECT_EQ(s.Refr.Cp, fitting.Cp);
+
+    // A new availability.
+    s.LinkIn.PTime = 99.9;
+    s.LinkIn.QTime = 100 - 99.9;
+    EXPECT_EQ(LoadsOf(s), 0u);
+    AppState expected = s;
+    GeoParam(expected, ItuDir());
+    EXPECT_EQ(s.Refr.Cp, expected.Refr.Cp);
+    EXPECT_NE(s.Refr.Cp, fitting.Cp);
+}
+
+TEST_F(LinkRequest, AnOverwrittenPathIsBuiltAgain) {
+    AppState s = StartedLink();
+    LoadsOf(s);
+    // A route point's path of another size in LinkPath's point and clutter arrays.
+    s.LinkPath.PtLat.resize(40);
+    s.LinkPath.WaterMark.resize(40);
+    s.LinkPath.Length = 1.9;
+    EXPECT_EQ(LoadsOf(s), 8u);
+    ExpectPathOf(s);
+    EXPECT_EQ(s.LinkPath.WaterMark.size(), s.LinkPath.Terrain.size());
+}
+
+TEST_F(LinkRequest, AFrequencyAcrossFiftyGigahertzSwitchesVariantWithoutRebuilding) {
+    AppState s = StartedLink();
+    s.LinkIn.St1.Freq = 50;
+    LoadsOf(s);
+    EXPECT_EQ(last_.Labels[17].Label, "Label10");  // diffraction variant
+    s.LinkIn.St1.Freq = 50.5;
+    EXPECT_EQ(LoadsOf(s), 0u);
+    EXPECT_EQ(last_.Labels[17].Label, "Label48");  // Fresnel-intrusion variant
+}
+
+TEST_F(LinkRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
+    AppState s = StartedLink();
+    LoadsOf(s);
+    s.LinkIn.Lat1 = 55.5;
+    EXPECT_THROW(RequestLink(s, folder_.path() / "no-maps"), std::exception);
+    EXPECT_EQ(s.LinkIn.PrevLat1, 55.45);
+    EXPECT_EQ(LoadsOf(s), 8u);
+    ExpectPathOf(s);
+    AppState expected = s;
+    GeoParam(expected, ItuDir());
+    EXPECT_EQ(s.Refr.Ae, expected.Refr.Ae);
+}
+
+TEST_F(LinkRequest, SwapRebuildsUnlessBothStationsStandTogether) {
+    AppState s = StartedLink();
+    LoadsOf(s);
+    const auto forward = last_;
+    SwapStations(s);
+    EXPECT_EQ(LoadsOf(s), 8u);
+    ExpectPathOf(s);
+    // The path now runs the other way: station 1's end heights are swapped.
+    EXPECT_EQ(last_.Labels[0].Text, forward.Labels[0].Text);
+    EXPECT_EQ(last_.Labels[1].Text, forward.Labels[2].Text);
+
+    AppState together = StartedLink();
+    together.LinkIn.Lat2 = together.LinkIn.PrevLat2 = together.LinkIn.Lat1;
+    together.LinkIn.Lon2 = together.LinkIn.PrevLon2 = together.LinkIn.Lon1;
+    LoadsOf(together);
+    SwapStations(together);
+    EXPECT_EQ(LoadsOf(together), 0u);
+    EXPECT_EQ(last_.Labels[0].Text, "0.00");
+}
+
+TEST(SwapStations, ExchangesStationsKeepsTheRestAndTwiceRestores) {
+    AppState s = StartedLink();
+    RadioLinkInput& in = s.LinkIn;
+    in.Lat2 = 56.1;
+    in.St2 = {.Freq = 11, .Power = 20, .AntHeight = 35, .TxLoss = 2, .RxLoss = 3, .TxGain = 25, .RxGain = 26, .Sens = -90};
+    in.Season = 1;
+    in.Availability = 99.9;
+    s.Obstacles.ObsHeight[0] = 5;
+    const AppState before = s;
+
+    SwapStations(s);
+    EXPECT_TRUE(s.StationsSwapped);
+    EXPECT_EQ(in.Name1, "B");
+    EXPECT_EQ(in.Lat1, 56.1);
+    EXPECT_EQ(in.Lat2, 55.45);
+    EXPECT_EQ(in.Lon1, -3.20);
+    EXPECT_EQ(in.St1.AntHeight, 35);
+    EXPECT_EQ(in.St1.Sens, -90);
+    EXPECT_EQ(in.St2.RxGain, 30);
+    // The detectors hold the coordinates from before the swap.
+    EXPECT_EQ(in.PrevLat1, 55.45);
+    EXPECT_EQ(in.PrevLat2, 56.1);
+    EXPECT_EQ(in.Polarization, "V");
+    EXPECT_EQ(in.Season, 1);
+    EXPECT_EQ(in.Availability, 99.9);
+    EXPECT_EQ(s.Obstacles.ObsHeight[0], 5);
+
+    SwapStations(s);
+    EXPECT_EQ(in.Name1, before.LinkIn.Name1);
+    EXPECT_EQ(in.Lat1, before.LinkIn.Lat1);
+    EXPECT_EQ(in.Lon2, before.LinkIn.Lon2);
+    for (auto member : {&StationParams::Freq, &StationParams::Power, &StationParams::AntHeight, &StationParams::TxLoss,
+                        &StationParams::RxLoss, &StationParams::TxGain, &StationParams::RxGain, &StationParams::Sens}) {
+        EXPECT_EQ(in.St1.*member, before.LinkIn.St1.*member);
+        EXPECT_EQ(in.St2.*member, before.LinkIn.St2.*member);
+    }
+    EXPECT_EQ(in.PrevLat1, 56.1);  // the swapped coordinates
+}

@@ -1,0 +1,104 @@
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+
+#include "Form1Fixture.h"
+#include "geodata/Tiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window in a working folder with the sample terrain tiles and the ITU-R maps.
+class LinkCalculation : public Form1Test {
+protected:
+    void BeforeStart() override {
+        fs::create_directories("GeoData/SRTM3");
+        for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
+            fs::copy_file(SrtmDir() / name, fs::path("GeoData/SRTM3") / name);
+        for (const auto& map : fs::directory_iterator(ItuDir())) fs::create_symlink(map.path(), map.path().filename());
+    }
+
+    void EnterSouthernUplandsLink() {
+        EnterAndTab(form->Edit18, "A");
+        EnterAndTab(form->Edit19, "B");
+        EnterAndTab(form->Edit7, "55.95");
+        EnterAndTab(form->Edit8, "55.5");
+        EnterAndTab(form->Edit15, "-3.2");
+        EnterAndTab(form->Edit16, "-2.9");
+        EnterAndTab(form->Edit39, "10");
+        EnterAndTab(form->Edit46, "11");
+        EnterAndTab(form->Edit17, "99.99");
+    }
+
+    QString Text(QLabel* label) const { return label->text(); }
+};
+
+TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
+    EnterSouthernUplandsLink();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+
+    // 53.448 km (1070 steps), azimuth 159.3 degrees; free space 92.44 + 20 + 20 lg 53.448.
+    EXPECT_EQ(Text(form->Label30), "53.45");
+    EXPECT_EQ(Text(form->Label31), "159");
+    EXPECT_EQ(Text(form->Label33), "133.0");  // 40 - 1 + 5 + 5 - 1 + 85 with the default equipment
+    EXPECT_EQ(Text(form->Label36), "147.0");
+    for (QLabel* label : {form->Label39, form->Label3, form->Label41, form->Label8, form->Label10, form->Label48,
+                          form->Label202, form->Label209})
+        EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+    EXPECT_NE(Text(form->Label3), "0.0");
+
+    EXPECT_EQ(form->hgtSeries->count(), 1071);
+    EXPECT_EQ(form->hlcSeries->count(), 1071);
+    EXPECT_EQ(form->hseSeries->count(), 1071);  // no land-cover tiles: water everywhere
+    EXPECT_EQ(form->h1antSeries->count(), 2);
+    EXPECT_EQ(form->hLOSSeries->count(), 2);
+    QChart* chart = form->Chart1->chart();
+    EXPECT_EQ(chart->title(), "A - B");
+    EXPECT_TRUE(chart->legend()->isVisible());
+    auto* axisX = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axisX, nullptr);
+    EXPECT_LE(axisX->min(), 0);
+    EXPECT_GE(axisX->max(), 53.44);
+    EXPECT_LT(axisX->max(), 56);
+
+    const QString margin = Text(form->Label8);
+    const std::uint64_t loads = TileLoadCount();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(TileLoadCount(), loads);
+    EXPECT_EQ(Text(form->Label8), margin);
+}
+
+TEST_F(LinkCalculation, SwapClearsTheResultsAndShowsTheExchangedStations) {
+    EnterSouthernUplandsLink();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->Button18, Qt::LeftButton);
+    EXPECT_EQ(form->Edit7->text(), "55.500000");
+    EXPECT_EQ(form->Edit16->text(), "-3.200000");
+    EXPECT_EQ(form->Edit39->text(), "11");
+    EXPECT_EQ(form->Edit18->text(), "B");
+    EXPECT_TRUE(Text(form->Label30).isEmpty());
+    EXPECT_EQ(form->hgtSeries->count(), 0);
+    EXPECT_EQ(form->Chart1->chart()->title(), " - ");
+    EXPECT_TRUE(form->state().StationsSwapped);
+
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(Text(form->Label30), "53.45");
+    EXPECT_EQ(Text(form->Label31), "340");  // 339.55 degrees
+    EXPECT_EQ(form->Chart1->chart()->title(), "B - A");
+}
+
+TEST_F(LinkCalculation, MissingMapsShowTheErrorAndNoResults) {
+    for (const auto& map : fs::directory_iterator(".")) if (map.path().extension() == ".txt") fs::remove(map.path());
+    EnterSouthernUplandsLink();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(recorder.errors.size(), 1);
+    EXPECT_TRUE(Text(form->Label30).isEmpty());
+}
+
+}  // namespace
