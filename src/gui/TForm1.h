@@ -24,6 +24,7 @@ class CanvasImage;
 class FieldExits;
 class TForm2;
 class TForm3;
+enum class CoverDirection;
 
 // The main window: its pages, main menu, handlers and page routines.
 class TForm1 : public QMainWindow {
@@ -91,6 +92,11 @@ public:
     void Image3MouseMove(int X, int Y);
     void Image1Click();
     void Image3Click();
+
+    // "Карты": coverage margins
+    void Button12Click();
+    void Button14Click();
+    void Button13Click();
 
     // Windows
     TForm2* Form2 = nullptr;
@@ -177,6 +183,12 @@ private:
     // Maps page: what a click on either map does, and the pick's station-2 labels.
     void MapClick(CanvasImage* image);
     void ShowPixelInfo(int x, int y);
+    // Coverage: a button's steps up to the run, the run with its dots and
+    // legend, and the dots on both maps.
+    void StartCoverage(CoverDirection direction);
+    void CoverMaps(CoverDirection direction);
+    void DrawMarginDots(bool landOnly);
+    void ShowMarginLegend();
 
     // The shared rule of the numeric fields of "Исходные данные".
     void LinkFieldExit(QLineEdit* edit);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTabWidget>
 
+#include "MapSwatch.h"
 #include "TForm1.h"
 #include "pages/maps/HeightBands.h"
 #include "pages/maps/MapPictures.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-QColor ColourOf(MapRgb rgb) { return QColor::fromRgb(0xFF000000u | rgb); }
-
 // The visible pixels of a map, written row by row.
 void ShowPicture(CanvasImage* image, const MapPicture& picture) {
     QImage& canvas = image->canvas();
@@ -23,18 +22,6 @@ void ShowPicture(CanvasImage* image, const MapPicture& picture) {
         for (int x = 0; x < kPictureSide; ++x) line[x] = 0xFF000000u | picture[static_cast<std::size_t>(y) * kPictureSide + x];
     }
     image->update();
-}
-
-// A legend swatch: the rectangle (0, 0)-(width, height) filled in its colour
-// and outlined with a fresh canvas's pen, black and one pixel wide.
-void PaintSwatch(CanvasImage* swatch, MapRgb rgb) {
-    QImage& canvas = swatch->canvas();
-    QPainter painter(&canvas);
-    painter.fillRect(canvas.rect(), ColourOf(rgb));
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(canvas.rect().adjusted(0, 0, -1, -1));
-    painter.end();
-    swatch->update();
 }
 
 // Black circle of pen width 3 in the square (297, 297)-(303, 303), with the canvas's brush.
@@ -112,7 +99,7 @@ void TForm1::ExistLineDraw() {
     const std::optional<MapPixel> station2 = Station2Pixel(state_);
     if (!station2) return;
     for (CanvasImage* image : {Image1, Image3}) {
-        image->pen() = QPen(ColourOf(kLinkLineColour), 3, Qt::SolidLine);
+        image->pen() = QPen(MapColour(kLinkLineColour), 3, Qt::SolidLine);
         image->draw([&](QPainter& p) { p.drawLine(kMapCentre, kMapCentre, station2->X, station2->Y); });
     }
 }

@@ -106,7 +106,9 @@ void TForm1::BuildMapsControls() {
     Label110->hide();
 
     ProgressBar1 = Named<QProgressBar>("ProgressBar1");
-    ProgressBar1->setRange(0, 500);
+    // 0 to 600, the last map column: a range of 0 to 500 would leave the bar
+    // full for the last hundred columns of a run.
+    ProgressBar1->setRange(0, 600);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setParent(page);
     ProgressBar1->setGeometry(kStation2X, 588, 600, 14);
@@ -119,6 +121,9 @@ void TForm1::BuildMapsControls() {
     using Platform::BindHandler;
     BindHandler(ComboBox25, &QComboBox::activated, this, &TForm1::ComboBox25Change);
     BindHandler(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    BindHandler(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+    BindHandler(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+    BindHandler(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
     BindHandler(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Change);
     BindHandler(Image1, &CanvasImage::clicked, this, &TForm1::Image1Click);
     BindHandler(Image3, &CanvasImage::clicked, this, &TForm1::Image3Click);

@@ -5,48 +5,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "../core/geodata/TileArchives.h"
-#include "Form1Fixture.h"
+#include "MapsPageFixture.h"
 #include "geodata/Tiles.h"
 #include "widgets/CanvasImage.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// Heights and classes of the one tile present, N55W004; its neighbours are
-// missing (height 0, water). West of 3.5 W the land lies at 100 m, east of it
-// at 500 m; the north-west quarter of the tile is water.
-int TileHeight(int, int c) { return c < 600 ? 100 : 500; }
-int TileClass(int r, int c) { return r < 600 && c < 300 ? 0 : 11; }
-
-// Station 1 at 55.5 N 3.5 W typed on the radio-link page, at 100 km a side.
-class MapsPage : public Form1Test {
-protected:
-    void BeforeStart() override {
-        fs::create_directories("GeoData/SRTM3");
-        fs::create_directories("GeoData/LCV");
-        WriteZip("GeoData/SRTM3/N55W004.hgt.zip", {{"N55W004.hgt", HgtBytes(TileHeight)}});
-        WriteZip("GeoData/LCV/N55W004.lcv.zip", {{"N55W004.lcv", LcvBytes(1201, TileClass)}});
-    }
-    void SetUp() override {
-        Form1Test::SetUp();
-        EnterAndTab(form->Edit7, "55.5");
-        EnterAndTab(form->Edit15, "-3.5");
-        form->PageControl1->setCurrentIndex(1);
-    }
-    QRgb HeightPixel(int x, int y) const { return form->Image1->canvas().pixel(x, y) & 0xFFFFFF; }
-    QRgb ClassPixel(int x, int y) const { return form->Image3->canvas().pixel(x, y) & 0xFFFFFF; }
-    // Clicks the map at pixel (x, y) with the cursor there.
-    void ClickAt(CanvasImage* image, int x, int y) {
-        QCursor::setPos(image->mapToGlobal(QPoint(x, y)));
-        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(x, y));
-    }
-    void TickPick() {
-        form->CheckBox2->setEnabled(true);  // a coverage run enables it
-        form->CheckBox2->setChecked(true);
-    }
-};
 
 TEST_F(MapsPage, OpenDrawsHeightBandsWaterAndClasses) {
     QTest::mouseClick(form->Button6, Qt::LeftButton);

@@ -9,7 +9,7 @@ constexpr LandClass kLastForest = lcForestSteppe;
 
 }  // namespace
 
-std::optional<MarginRgb> MarginDotColour(double m) {
+std::optional<MapRgb> MarginDotColour(double m) {
     if (!(m > 0)) return std::nullopt;
     if (m <= 6) return kMarginRed;
     if (m <= 12) return kMarginBlue;

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "pages/maps/MapColours.h"
+
 struct MapGrids;
 
-// Margin band colours as 0xRRGGBB (red in the high byte), also those of the legend.
-using MarginRgb = std::uint32_t;
-constexpr MarginRgb kMarginRed = 0xFF0000;    // 0 < m <= 6 dB
-constexpr MarginRgb kMarginBlue = 0x0000FF;   // 6 < m <= 12 dB
-constexpr MarginRgb kMarginGreen = 0x008000;  // m > 12 dB
+// Margin band colours, also those of the legend.
+constexpr MapRgb kMarginRed = 0xFF0000;    // 0 < m <= 6 dB
+constexpr MapRgb kMarginBlue = 0x0000FF;   // 6 < m <= 12 dB
+constexpr MapRgb kMarginGreen = 0x008000;  // m > 12 dB
 
 // Colour of a margin m (dB): none for m <= 0 or not a number.
-std::optional<MarginRgb> MarginDotColour(double m);
+std::optional<MapRgb> MarginDotColour(double m);
 
 struct MarginDot {
     int X, Y;  // grid cell and pixel
-    MarginRgb Colour;
+    MapRgb Colour;
 };
 
 // The dots over the maps: every 4th cell in both directions (151 x 151 cells,

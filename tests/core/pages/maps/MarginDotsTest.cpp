@@ -9,7 +9,7 @@
 
 namespace {
 // RGB (255, 0, 0), (0, 0, 255) and (0, 128, 0).
-constexpr MarginRgb kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000;
+constexpr MapRgb kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000;
 }  // namespace
 
 TEST(MarginDots, ColourBands) {
@@ -17,7 +17,7 @@ TEST(MarginDots, ColourBands) {
     for (double m : {0.0, -0.5, -HUGE_VAL, nan}) EXPECT_FALSE(MarginDotColour(m)) << m;
     struct Case {
         double m;
-        MarginRgb colour;
+        MapRgb colour;
     };
     for (const Case c : {Case{1e-9, kRed}, Case{6, kRed}, Case{std::nextafter(6.0, 7.0), kBlue}, Case{12, kBlue},
                          Case{std::nextafter(12.0, 13.0), kGreen}, Case{INFINITY, kGreen}}) {

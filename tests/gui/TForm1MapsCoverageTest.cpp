@@ -1,0 +1,139 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <map>
+
+#include "MapsPageFixture.h"
+#include "pages/maps/Coverage.h"
+#include "pages/maps/MarginDots.h"
+
+namespace {
+
+// The maps page of MapsPage with the ITU-R maps in the working folder. The
+// default equipment (0.395 and 0.635 GHz, no gas or rain) gives a budget of
+// 133 dB in both directions; the margins fall below 0 behind the 500 m plateau.
+class Coverage : public MapsPage {
+protected:
+    void BeforeStart() override {
+        MapsPage::BeforeStart();
+        for (const auto& map : std::filesystem::directory_iterator(ItuDir()))
+            std::filesystem::create_symlink(map.path(), map.path().filename());
+    }
+
+    // On every lattice cell (every 4th in x and y) whose pixel was not black
+    // before (rings, centre mark): the dot's band colour where `dots` holds the
+    // cell, else the pixel as it was.
+    static void ExpectDots(const QImage& before, const QImage& after, const std::vector<MarginDot>& dots) {
+        std::map<std::pair<int, int>, MapRgb> colour;
+        for (const MarginDot& d : dots) colour[{d.X, d.Y}] = d.Colour;
+        int checked = 0;
+        for (int x = 0; x <= 600; x += 4)
+            for (int y = 0; y <= 600; y += 4) {
+                if (x == 600 || y == 600) continue;  // the grid's last row and column lie off the 600 x 600 picture
+                const QRgb old = before.pixel(x, y) & 0xFFFFFF;
+                if (old == 0) continue;
+                const auto dot = colour.find({x, y});
+                const QRgb expected = dot == colour.end() ? old : dot->second;
+                ASSERT_EQ(after.pixel(x, y) & 0xFFFFFF, expected) << x << ", " << y;
+                ++checked;
+            }
+        EXPECT_GT(checked, 20000);
+    }
+
+    QRgb SwatchPixel(CanvasImage* swatch, int x, int y) const { return swatch->canvas().pixel(x, y) & 0xFFFFFF; }
+};
+
+TEST_F(Coverage, TransmitRunFillsTheMarginsDrawsDotsAndLegend) {
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    const QImage heightMap = form->Image1->canvas(), classMap = form->Image3->canvas();
+    form->Label95->setText("stale");
+    std::vector<int> progress;
+    QObject::connect(form->ProgressBar1, &QProgressBar::valueChanged, [&](int v) { progress.push_back(v); });
+
+    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    const MapGrids& g = form->state().MapGrid;
+    EXPECT_EQ(g.Margin[300][300], 133);
+    EXPECT_EQ(g.Margin[520][40], CoverMarginOfCell(form->state(), CoverRunOf(form->state().LinkIn, CoverDirection::Transmit), 520, 40).Margin);
+
+    // Dots from the grid's [x][y] at pixel (x, y) on both maps: west of the
+    // centre blue or green, behind the plateau to the east none.
+    const std::vector<MarginDot> dots = MarginDots(g, false);
+    ExpectDots(heightMap, form->Image1->canvas(), dots);
+    ExpectDots(classMap, form->Image3->canvas(), dots);
+    EXPECT_EQ(HeightPixel(300, 300), kMarginGreen);
+    EXPECT_EQ(ClassPixel(40, 520), kMarginBlue);
+    EXPECT_EQ(ClassPixel(520, 40), classMap.pixel(520, 40) & 0xFFFFFF);
+    EXPECT_EQ(HeightPixel(400, 120), kMarginRed);
+
+    // Every column reported in turn, up to the bar's end; then the bar goes.
+    ASSERT_EQ(progress.size(), 601u);
+    for (int x = 0; x <= 600; ++x) EXPECT_EQ(progress[x], x);
+    EXPECT_EQ(form->ProgressBar1->value(), form->ProgressBar1->maximum());
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+
+    EXPECT_EQ(SwatchPixel(form->Image30, 10, 8), kMarginRed);
+    EXPECT_EQ(SwatchPixel(form->Image31, 10, 8), kMarginBlue);
+    EXPECT_EQ(SwatchPixel(form->Image32, 10, 8), kMarginGreen);
+    EXPECT_EQ(SwatchPixel(form->Image32, 0, 0), 0u);
+    EXPECT_EQ(SwatchPixel(form->Image32, 25, 15), 0u);
+    for (QWidget* shown : std::initializer_list<QWidget*>{form->Image30, form->Image31, form->Image32, form->Label66,
+                                                         form->Label67, form->Label73, form->Label74, form->Label28,
+                                                         form->Label54, form->Label51})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    EXPECT_FALSE(form->Label52->isVisible());
+    EXPECT_TRUE(form->Button13->isEnabled());
+    EXPECT_TRUE(form->CheckBox2->isEnabled());
+    EXPECT_EQ(form->Label95->text(), "");  // station 2 lies off the map: nothing refills it
+
+    // Without water and forest: the same margins, dots only on the cropland.
+    const std::vector<double> column520(g.Margin[520].begin(), g.Margin[520].end());
+    QTest::mouseClick(form->Button13, Qt::LeftButton);
+    ExpectDots(heightMap, form->Image1->canvas(), MarginDots(g, true));
+    ExpectDots(classMap, form->Image3->canvas(), MarginDots(g, true));
+    EXPECT_EQ(ClassPixel(40, 520), classMap.pixel(40, 520) & 0xFFFFFF);  // water: the blue dot is gone
+    EXPECT_EQ(ClassPixel(280, 520), kMarginGreen);                        // cropland keeps its dot
+    EXPECT_EQ(std::vector<double>(g.Margin[520].begin(), g.Margin[520].end()), column520);
+
+    // A new size takes the buttons away until the next Открыть.
+    form->ComboBox25->setCurrentIndex(0);
+    form->ComboBox25Change();
+    for (QPushButton* button : {form->Button12, form->Button14, form->Button13}) EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(Coverage, ReceiveRunTakesTheSecondStationsTransmitter) {
+    form->state().LinkIn.St2.Power = 30;  // budget 123 dB from station 2
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    QTest::mouseClick(form->Button14, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    const MapGrids& g = form->state().MapGrid;
+    EXPECT_EQ(g.Margin[300][300], 123);
+    const CoverRun receive = CoverRunOf(form->state().LinkIn, CoverDirection::Receive);
+    for (auto [x, y] : {std::pair{0, 0}, {40, 520}, {301, 300}, {600, 600}})
+        EXPECT_EQ(g.Margin[x][y], CoverMarginOfCell(form->state(), receive, x, y).Margin) << x << ", " << y;
+    EXPECT_TRUE(form->Label52->isVisible());
+    EXPECT_FALSE(form->Label51->isVisible());
+    EXPECT_TRUE(form->Button13->isEnabled());
+}
+
+TEST_F(Coverage, MissingMapStopsTheRunBeforeAnyCell) {
+    EnterAndTab(form->Edit39, "10");  // f1 10 GHz: the run needs the rain maps
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    std::filesystem::remove("ESARAIN_PR6_v5.txt");
+    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    ASSERT_EQ(recorder.errors.size(), 1);
+    const MapGrids& g = form->state().MapGrid;
+    EXPECT_EQ(g.Margin[300][300], 0);
+    EXPECT_EQ(g.Margin[0][0], 0);
+    EXPECT_FALSE(form->Button13->isEnabled());
+    EXPECT_FALSE(form->Label28->isVisible());
+
+    std::filesystem::remove("DN_Median.txt");  // now the evaluation point fails first, before the maps are touched
+    form->Label95->setText("stale");
+    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_EQ(form->Label95->text(), "stale");
+}
+
+}  // namespace
