@@ -1,5 +1,6 @@
 #include "models/ItuGridFile.h"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -21,8 +22,10 @@ bool ParseToken(std::string_view token, double& out) {
     if (token.front() == '+' || token.front() == '-') {
         negative = token.front() == '-';
         token.remove_prefix(1);
-        if (token.empty() || token.front() == '+' || token.front() == '-') return false;
     }
+    // Decimal digits only: from_chars alone would also take "inf" and "nan".
+    if (token.empty() || !(std::isdigit(static_cast<unsigned char>(token.front())) || token.front() == '.'))
+        return false;
     long double value = 0;
     auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
     if (ec != std::errc() || ptr != token.data() + token.size()) return false;

@@ -112,6 +112,17 @@ TEST(ItuGridMapFile, ErrorsNameTheFile) {
     EXPECT_THROW(MapInterp(badToken, 90, 0, 0), std::runtime_error);
 }
 
+TEST(ItuGridMapFile, InfinityAndNanTokensAreNotNumbers) {
+    ScratchDir dir;
+    const std::string file = (dir.path() / "words.txt").string();
+    for (const char* token : {"nan", "NaN", "-nan", "nan(1)", "inf", "+INF", "-Infinity"}) {
+        std::ofstream(file) << "1 2 3 4 5\n6 7 " << token << " 9 10\n11 12 13 14 15\n";
+        const std::string error = ErrorOf([&] { MapInterp(file, 90, 45, 45); });
+        EXPECT_NE(error.find(file), std::string::npos) << token << ": " << error;
+        EXPECT_NE(error.find(std::string("\"") + token + "\""), std::string::npos) << token << ": " << error;
+    }
+}
+
 TEST(ItuGridMapFile, ReadsNumberFormsAndIgnoresWhatFollowsTheGrid) {
     ScratchDir dir;
     const std::string file = (dir.path() / "forms.txt").string();
