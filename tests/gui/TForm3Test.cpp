@@ -1,4 +1,7 @@
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "Form1Fixture.h"
@@ -84,6 +87,27 @@ TEST_F(ObstacleDialog, Layout) {
     EXPECT_EQ(dialog().windowTitle(), "Ввод дополнительных препятствий");
     EXPECT_EQ(dialog().size(), QSize(338, 352));
     EXPECT_EQ(dialog().Button1->text(), "Готово");
+    EXPECT_EQ(dialog().Label1->text(),
+              "Введите данные препятствий (начиная от станции 1).\n№ типа препятствия:\n1 - растительность,\n"
+              "2 - строения, \n3 - рельеф.");
+
+    QTableWidget* grid = dialog().StringGrid1;
+    ASSERT_EQ(grid->rowCount(), 10);
+    ASSERT_EQ(grid->columnCount(), 4);
+    const QStringList titles = {"Начало, км", "Высота, м", "Конец, км", "№ типа"};
+    const int widths[] = {64, 64, 64, 50};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(grid->horizontalHeaderItem(c)->text(), titles[c]);
+        EXPECT_EQ(grid->columnWidth(c), widths[c]) << c;
+    }
+    EXPECT_EQ(grid->verticalHeader()->width(), 23);  // the fixed column
+    EXPECT_EQ(grid->horizontalHeader()->height(), 20);  // the fixed row
+    for (int r = 0; r < 10; ++r) {
+        EXPECT_EQ(grid->model()->headerData(r, Qt::Vertical).toString(), QString::number(r + 1));
+        EXPECT_EQ(grid->rowHeight(r), 20) << r;
+    }
+    EXPECT_TRUE(grid->tabKeyNavigation());
+    EXPECT_EQ(dialog().Button1->palette().color(QPalette::Button), QColor("#00ff00"));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kWinterFactor = 0.8;
+// Applied in extended precision, the product rounded once to a double.
+constexpr long double kWinterFactor = 0.8L;
 constexpr double kWater = 0.01;
 // Summer vegetation of classes 1 to 11, m.
 constexpr double kVegetation[] = {15, 15, 15, 9, 10.5, 7, 0.5, 0.1, 0.1, 0.05, 0.05};
@@ -19,7 +20,8 @@ LinkClutter LinkClutterOf(LandClass code, bool winter) {
         clutter.Buildings = 30;
     } else if (code >= lcEvergreenConifer && code <= lcCropland) {
         clutter.Vegetation = kVegetation[code - lcEvergreenConifer];
-        if (winter && code >= lcSeasonalConifer && code <= lcSparseShrub) clutter.Vegetation *= kWinterFactor;
+        if (winter && code >= lcSeasonalConifer && code <= lcSparseShrub)
+            clutter.Vegetation = static_cast<double>(clutter.Vegetation * kWinterFactor);
     }
     return clutter;
 }

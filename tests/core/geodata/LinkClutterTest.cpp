@@ -10,9 +10,11 @@ namespace {
 TEST(LinkClutter, TableByClassAndSeason) {
     struct Case { int code; double summer, winter, buildings, water; };
     const Case cases[] = {
-        {0, 0, 0, 0, 0.01},       {1, 15, 15, 0, 0},       {2, 15, 15, 0, 0},         {3, 15, 15 * 0.8, 0, 0},
-        {4, 9, 9 * 0.8, 0, 0},    {5, 10.5, 10.5 * 0.8, 0, 0}, {6, 7, 7 * 0.8, 0, 0}, {7, 0.5, 0.5 * 0.8, 0, 0},
-        {8, 0.1, 0.1 * 0.8, 0, 0}, {9, 0.1, 0.1 * 0.8, 0, 0}, {10, 0.05, 0.05, 0, 0},    {11, 0.05, 0.05, 0, 0},
+        // The winter heights are the doubles nearest to the exact products: a pure
+        // double product would give 5.6000000000000005 and 0.080000000000000016.
+        {0, 0, 0, 0, 0.01},       {1, 15, 15, 0, 0},       {2, 15, 15, 0, 0},         {3, 15, 12, 0, 0},
+        {4, 9, 7.2, 0, 0},        {5, 10.5, 8.4, 0, 0},    {6, 7, 5.6, 0, 0},         {7, 0.5, 0.4, 0, 0},
+        {8, 0.1, 0.08, 0, 0},     {9, 0.1, 0.08, 0, 0},    {10, 0.05, 0.05, 0, 0},    {11, 0.05, 0.05, 0, 0},
         {12, 0, 0, 0, 0},         {13, 0, 0, 10, 0},       {14, 0, 0, 30, 0},         {15, 0, 0, 0, 0},
         {16, 0, 0, 0, 0},         {255, 0, 0, 0, 0},
     };
@@ -25,7 +27,6 @@ TEST(LinkClutter, TableByClassAndSeason) {
             EXPECT_EQ(clutter.WaterMark, c.water) << c.code;
         }
     }
-    EXPECT_DOUBLE_EQ(LinkClutterOf(lcSeasonalBroadleaf, true).Vegetation, 7.2);
 }
 
 TEST(TraceClassification, RewritesEveryPointFromLandCoverAndSeason) {
@@ -37,7 +38,7 @@ TEST(TraceClassification, RewritesEveryPointFromLandCoverAndSeason) {
     for (unsigned char season : {0, 1, 2}) {
         state.LinkIn.Season = season;
         TraceClassification(state);
-        const double forest = season == 1 ? 9 * 0.8 : 9;
+        const double forest = season == 1 ? 7.2 : 9;
         EXPECT_EQ(state.LinkPath.Vegetation, (std::vector<double>{forest, 0, 0, 15})) << int(season);
         EXPECT_EQ(state.LinkPath.Buildings, (std::vector<double>{0, 0, 30, 0}));
         EXPECT_EQ(state.LinkPath.WaterMark, (std::vector<double>{0, 0.01, 0, 0}));
