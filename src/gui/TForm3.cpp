@@ -16,6 +16,11 @@ TForm3::TForm3(ObstacleTable& obstacles, QWidget* parent) : QDialog(parent), obs
     setObjectName("Form3");
     setWindowTitle("Ввод дополнительных препятствий");
     setFixedSize(338, 352);
+    // The fixed size was laid out for a compact font: scale the desktop's down so the
+    // instructions and the column titles fit.
+    QFont compact = font();
+    compact.setPointSizeF(compact.pointSizeF() * 0.85);
+    setFont(compact);
 
     Label1 = Named<QLabel>("Label1",
                            "Введите данные препятствий (начиная от станции 1).\n"
@@ -47,6 +52,7 @@ TForm3::TForm3(ObstacleTable& obstacles, QWidget* parent) : QDialog(parent), obs
     Button1->setStyleSheet("background-color: #00ff00;");
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Label1);
     layout->addWidget(StringGrid1, 0, Qt::AlignHCenter);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
