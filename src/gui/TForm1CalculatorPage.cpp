@@ -174,9 +174,9 @@ void TForm1::BuildCalculatorPage() {
     page->addWidget(captionedGroup("Безопасные расстояния", kSafetyEdits,
                                    "Минимальное безопасное расстояние при облучении:", kSafetyResults),
                     1, 0, Qt::AlignTop);
-    page->addWidget(units, 0, 1, 2, 1, Qt::AlignTop);
+    page->addWidget(units, 0, 1, Qt::AlignTop);
+    page->addWidget(coordinates, 1, 1, Qt::AlignTop);
     page->addWidget(captionedGroup("Децибелы", kLevelEdits, nullptr, {}), 0, 2, Qt::AlignTop);
-    page->addWidget(coordinates, 1, 2, Qt::AlignTop);
     page->setRowStretch(2, 1);
     page->setColumnStretch(3, 1);
 

@@ -8,6 +8,10 @@ namespace {
 // A level in microvolts across 50 ohm from dBW: 10^7 / sqrt(2) = sqrt(50) x 10^6.
 double MicrovoltsOfDbw(long double dbw) { return static_cast<double>(std::pow(10.0L, dbw / 20 + 7) / std::sqrt(2.0L)); }
 
+double MicrovoltsToDbm(long double microvolts) {
+    return static_cast<double>(20 * std::log10(microvolts * std::sqrt(2.0L)) - 110);
+}
+
 double DbmOfDbw(long double dbw) { return static_cast<double>(dbw + 30); }
 double DbwOfDbm(long double dbm) { return static_cast<double>(dbm - 30); }
 double PowerOfDecibels(long double db) { return static_cast<double>(std::pow(10.0L, db / 10)); }
@@ -30,54 +34,50 @@ CalcTexts LevelTexts(const CalcState& calc, const char* typed) {
     return texts;
 }
 
-CalcTexts FromDbm(CalcState& c) {
-    c.LevelMw = PowerOfDecibels(c.LevelDbm);
-    c.LevelDbw = DbwOfDbm(c.LevelDbm);
-    c.LevelW = PowerOfDecibels(c.LevelDbw);
-    c.LevelUv = MicrovoltsOfDbw(c.LevelDbw);
-    return LevelTexts(c, "Edit132");
-}
+// One step of a recomputation: Target := Formula(Source).
+struct LevelStep {
+    double CalcState::*Target;
+    double (*Formula)(long double);
+    double CalcState::*Source;
+};
 
-CalcTexts FromMilliwatts(CalcState& c) {
-    c.LevelDbm = DecibelsOfPower(c.LevelMw);
-    c.LevelDbw = DbwOfDbm(c.LevelDbm);
-    c.LevelW = PowerOfDecibels(c.LevelDbw);
-    c.LevelUv = MicrovoltsOfDbw(c.LevelDbw);
-    return LevelTexts(c, "Edit133");
-}
+// What each edit recomputes from its own value, in this order.
+struct LevelRecipe {
+    const char* Edit;
+    double CalcState::*Field;
+    double Low;  // the value must be greater
+    LevelStep Steps[4];
+};
 
-CalcTexts FromDbw(CalcState& c) {
-    c.LevelDbm = DbmOfDbw(c.LevelDbw);
-    c.LevelMw = PowerOfDecibels(c.LevelDbm);
-    c.LevelW = PowerOfDecibels(c.LevelDbw);
-    c.LevelUv = MicrovoltsOfDbw(c.LevelDbw);
-    return LevelTexts(c, "Edit136");
-}
+using C = CalcState;
 
-CalcTexts FromWatts(CalcState& c) {
-    c.LevelDbw = DecibelsOfPower(c.LevelW);
-    c.LevelDbm = DbmOfDbw(c.LevelDbw);
-    c.LevelMw = PowerOfDecibels(c.LevelDbm);
-    c.LevelUv = MicrovoltsOfDbw(c.LevelDbw);
-    return LevelTexts(c, "Edit134");
-}
-
-CalcTexts FromMicrovolts(CalcState& c) {
-    c.LevelDbm = static_cast<double>(20 * std::log10(static_cast<long double>(c.LevelUv) * std::sqrt(2.0L)) - 110);
-    c.LevelDbw = DbwOfDbm(c.LevelDbm);
-    c.LevelMw = PowerOfDecibels(c.LevelDbm);
-    c.LevelW = PowerOfDecibels(c.LevelDbw);
-    return LevelTexts(c, "Edit135");
-}
+const LevelRecipe kRecipes[] = {
+    {"Edit132", &C::LevelDbm, -1000000,
+     {{&C::LevelMw, PowerOfDecibels, &C::LevelDbm}, {&C::LevelDbw, DbwOfDbm, &C::LevelDbm},
+      {&C::LevelW, PowerOfDecibels, &C::LevelDbw}, {&C::LevelUv, MicrovoltsOfDbw, &C::LevelDbw}}},
+    {"Edit133", &C::LevelMw, 0,
+     {{&C::LevelDbm, DecibelsOfPower, &C::LevelMw}, {&C::LevelDbw, DbwOfDbm, &C::LevelDbm},
+      {&C::LevelW, PowerOfDecibels, &C::LevelDbw}, {&C::LevelUv, MicrovoltsOfDbw, &C::LevelDbw}}},
+    {"Edit136", &C::LevelDbw, -1000,
+     {{&C::LevelDbm, DbmOfDbw, &C::LevelDbw}, {&C::LevelMw, PowerOfDecibels, &C::LevelDbm},
+      {&C::LevelW, PowerOfDecibels, &C::LevelDbw}, {&C::LevelUv, MicrovoltsOfDbw, &C::LevelDbw}}},
+    {"Edit134", &C::LevelW, 0,
+     {{&C::LevelDbw, DecibelsOfPower, &C::LevelW}, {&C::LevelDbm, DbmOfDbw, &C::LevelDbw},
+      {&C::LevelMw, PowerOfDecibels, &C::LevelDbm}, {&C::LevelUv, MicrovoltsOfDbw, &C::LevelDbw}}},
+    {"Edit135", &C::LevelUv, 0,
+     {{&C::LevelDbm, MicrovoltsToDbm, &C::LevelUv}, {&C::LevelDbw, DbwOfDbm, &C::LevelDbm},
+      {&C::LevelMw, PowerOfDecibels, &C::LevelDbm}, {&C::LevelW, PowerOfDecibels, &C::LevelDbw}}},
+};
 
 }  // namespace
 
 std::vector<CalcFieldRule> LevelUnitRules() {
-    return {
-        {"Edit132", &CalcState::LevelDbm, -1000000, FromDbm},
-        {"Edit133", &CalcState::LevelMw, 0, FromMilliwatts},
-        {"Edit136", &CalcState::LevelDbw, -1000, FromDbw},
-        {"Edit134", &CalcState::LevelW, 0, FromWatts},
-        {"Edit135", &CalcState::LevelUv, 0, FromMicrovolts},
-    };
+    std::vector<CalcFieldRule> rules;
+    for (const LevelRecipe& recipe : kRecipes)
+        rules.push_back({recipe.Edit, recipe.Field, recipe.Low, [&recipe](CalcState& calc) {
+                             for (const LevelStep& step : recipe.Steps)
+                                 calc.*step.Target = step.Formula(calc.*step.Source);
+                             return LevelTexts(calc, recipe.Edit);
+                         }});
+    return rules;
 }
