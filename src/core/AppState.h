@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geodata/PathProfile.h"
+#include "pages/calculator/CalcState.h"
 #include "pages/maps/MapGrids.h"
 #include "pages/radiolink/LinkBuildRecord.h"
 #include "pages/radiolink/ObstacleTable.h"
@@ -23,4 +24,5 @@ struct AppState {
     MapGrids MapGrid;
     bool StationsSwapped = false;
     LinkBuildRecord LinkBuilt;  // what LinkPath and Refr were last built for by the radio-link request
+    CalcState Calc;  // the "Радиокалькулятор" page's last entries
 };

@@ -25,6 +25,7 @@ class FieldExits;
 class TForm2;
 class TForm3;
 enum class CoverDirection;
+struct CalcText;
 
 // The main window: its pages, main menu, handlers and page routines.
 class TForm1 : public QMainWindow {
@@ -164,6 +165,49 @@ public:
     QLabel *Label84 = nullptr, *Label87 = nullptr, *Label91 = nullptr, *Label95 = nullptr, *Label93 = nullptr,
            *Label54 = nullptr, *Label28 = nullptr;
 
+    // "Радиокалькулятор"
+    void Edit114Exit();
+    void Edit115Exit();
+    void Edit116Exit();
+    void Edit117Exit();
+    void Edit118Exit();
+    void Edit119Exit();
+    void Edit120Exit();
+    void Edit121Exit();
+    void Edit122Exit();
+    void Edit123Exit();
+    void Edit124Exit();
+    void Edit125Exit();
+    void Edit126Exit();
+    void Edit127Exit();
+    void Edit128Exit();
+    void Edit129Exit();
+    void Edit130Exit();
+    void Edit131Exit();
+    void Edit132Exit();
+    void Edit133Exit();
+    void Edit134Exit();
+    void Edit135Exit();
+    void Edit136Exit();
+    void Edit3Exit();
+    void Edit4Exit();
+    void Edit5Exit();
+    void Edit6Exit();
+    void Button1Click();
+    void Button3Click();
+    void TabSheet7Show();
+    void GroupBox1Click();
+    QLineEdit *Edit114 = nullptr, *Edit115 = nullptr, *Edit116 = nullptr, *Edit117 = nullptr, *Edit118 = nullptr,
+              *Edit119 = nullptr, *Edit120 = nullptr, *Edit121 = nullptr, *Edit122 = nullptr, *Edit123 = nullptr,
+              *Edit124 = nullptr, *Edit125 = nullptr, *Edit126 = nullptr, *Edit127 = nullptr, *Edit128 = nullptr,
+              *Edit129 = nullptr, *Edit130 = nullptr, *Edit131 = nullptr, *Edit132 = nullptr, *Edit133 = nullptr,
+              *Edit134 = nullptr, *Edit135 = nullptr, *Edit136 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+              *Edit5 = nullptr, *Edit6 = nullptr;
+    QLabel *Label198 = nullptr, *Label201 = nullptr, *Label237 = nullptr, *Label203 = nullptr, *Label204 = nullptr,
+           *Label205 = nullptr, *Label206 = nullptr, *Label216 = nullptr;
+    QPushButton *Button1 = nullptr, *Button3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -192,6 +236,11 @@ private:
 
     // The shared rule of the numeric fields of "Исходные данные".
     void LinkFieldExit(QLineEdit* edit);
+
+    // "Радиокалькулятор": the page, and what leaving one of its edits does.
+    void BuildCalculatorPage();
+    void CalculatorFieldExit(QLineEdit* edit);
+    void ShowCalcTexts(const std::vector<CalcText>& texts);
 
     AppState state_;
     bool showStartupWindow_;
