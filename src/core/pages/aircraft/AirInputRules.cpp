@@ -3,8 +3,6 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 #include "pages/Availability.h"
 
@@ -69,16 +67,7 @@ float ToSingle(double x) {
 
 std::span<const AirFieldRule> AirFieldRules() { return kRules; }
 
-const AirFieldRule* FindAirFieldRule(std::string_view edit) {
-    for (const AirFieldRule& rule : kRules)
-        if (edit == rule.Edit) return &rule;
-    return nullptr;
-}
-
-const AirFieldRule& AirFieldRuleOf(std::string_view edit) {
-    if (const AirFieldRule* rule = FindAirFieldRule(edit)) return *rule;
-    throw std::out_of_range("no numeric field " + std::string(edit));
-}
+const AirFieldRule& AirFieldRuleOf(std::string_view edit) { return FieldRuleOf(AirFieldRules(), edit); }
 
 bool ApplyExportDistance(GroundAirInput& in, std::int32_t maxRange, std::string_view text) {
     const double x = TextToNumber(text);

@@ -20,8 +20,7 @@ using AirFieldRule = NumericFieldRule<GroundAirInput, AirFollowUp>;
 // in the order the refresh writes them.
 std::span<const AirFieldRule> AirFieldRules();
 
-// The rule of one edit by its name: nullptr, respectively std::out_of_range, for an edit without one.
-const AirFieldRule* FindAirFieldRule(std::string_view edit);
+// The rule of one edit by its name; std::out_of_range for an edit without one.
 const AirFieldRule& AirFieldRuleOf(std::string_view edit);
 
 // The export distance: accepted up to the maximum range, both taken in single
