@@ -3,6 +3,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "TForm1.h"
 #include "pages/aircraft/FlightMargins.h"
@@ -70,15 +71,16 @@ void TForm1::graphClear_4() {
 }
 
 void TForm1::ShowFlightMargins(const FlightMargins& margins) {
-    AxisRange xRange, yRange;
+    AxisRange xRange, yRange;  // the distance axis is set from MaxRange below
     ReplaceFinite(mar12Series, ChartedMargins(margins, margins.To12.Margin), xRange, yRange);
     ReplaceFinite(mar21Series, ChartedMargins(margins, margins.To21.Margin), xRange, yRange);
     const double lastKm = state_.AirRes.MaxRange;
     ReplaceFinite(zeroMarginSeries, {QPointF(0, 0), QPointF(lastKm, 0)}, xRange, yRange);
-    // Round figures on both axes.
-    for (const auto& [range, orientation] : {std::pair{xRange, Qt::Horizontal}, std::pair{yRange, Qt::Vertical}}) {
-        auto* axis = static_cast<QValueAxis*>(Chart4->chart()->axes(orientation).value(0));
-        range.Apply(axis);
-        axis->applyNiceNumbers();
-    }
+    // The distance axis from the ground station on, both in round figures.
+    QChart* chart = Chart4->chart();
+    auto* axisX = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* axisY = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    axisX->setRange(0, std::max(lastKm, 1.0));
+    yRange.Apply(axisY);
+    for (QValueAxis* axis : {axisX, axisY}) axis->applyNiceNumbers();
 }
