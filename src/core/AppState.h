@@ -1,6 +1,8 @@
 #pragma once
 
 #include "geodata/PathProfile.h"
+#include "pages/aircraft/GroundAirInput.h"
+#include "pages/aircraft/GroundAirResult.h"
 #include "pages/calculator/CalcState.h"
 #include "pages/maps/MapGrids.h"
 #include "pages/radiolink/LinkBuildRecord.h"
@@ -16,6 +18,9 @@ struct AppState {
     RadioLinkInput LinkIn;
     RadioLinkResult LinkRes;
     TropoInput TropoIn;
+    // "Канал ЗС-ЛА"
+    GroundAirInput AirIn;
+    GroundAirResult AirRes;
     RefrParams Refr;
     double HorizonAngle = 0;  // mrad, left by the last delta-Bullington calculation
     ObstacleTable Obstacles;

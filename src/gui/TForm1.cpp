@@ -43,6 +43,7 @@ TForm1::TForm1(bool showStartupWindow, QWidget* parent)
     BuildMainMenu();
     BuildRadioLinkPage();
     BuildMapsPage();
+    BuildAircraftPage();
     BuildCalculatorPage();
     PageControl1->setCurrentIndex(0);
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "text/NumberText.h"
@@ -49,4 +52,21 @@ template <class Input, class FollowUp>
 std::string NumericFieldText(Input& in, const NumericFieldRule<Input, FollowUp>& rule) {
     const double x = rule.Member(in);
     return rule.Decimals < 0 ? FormatGeneral(x) : FormatFixed(x, rule.Decimals);
+}
+
+// The rule of one edit by its name among a page's rules: nullptr, respectively
+// std::out_of_range, for an edit without one.
+template <class Input, class FollowUp>
+const NumericFieldRule<Input, FollowUp>* FindFieldRule(std::span<const NumericFieldRule<Input, FollowUp>> rules,
+                                                       std::string_view edit) {
+    for (const auto& rule : rules)
+        if (edit == rule.Edit) return &rule;
+    return nullptr;
+}
+
+template <class Input, class FollowUp>
+const NumericFieldRule<Input, FollowUp>& FieldRuleOf(std::span<const NumericFieldRule<Input, FollowUp>> rules,
+                                                     std::string_view edit) {
+    if (const auto* rule = FindFieldRule(rules, edit)) return *rule;
+    throw std::out_of_range("no numeric field " + std::string(edit));
 }

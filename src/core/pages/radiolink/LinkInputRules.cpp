@@ -1,7 +1,6 @@
 #include "pages/radiolink/LinkInputRules.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "pages/Availability.h"
 
@@ -53,16 +52,9 @@ const std::array<LinkFieldRule, 21> kRules{{
 
 std::span<const LinkFieldRule> LinkFieldRules() { return kRules; }
 
-const LinkFieldRule* FindLinkFieldRule(std::string_view edit) {
-    for (const LinkFieldRule& rule : kRules)
-        if (edit == rule.Edit) return &rule;
-    return nullptr;
-}
+const LinkFieldRule* FindLinkFieldRule(std::string_view edit) { return FindFieldRule(LinkFieldRules(), edit); }
 
-const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) {
-    if (const LinkFieldRule* rule = FindLinkFieldRule(edit)) return *rule;
-    throw std::out_of_range("no numeric field " + std::string(edit));
-}
+const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) { return FieldRuleOf(LinkFieldRules(), edit); }
 
 void UpdateLinkTimes(RadioLinkInput& in) {
     const TimePercentages t = TimeFromAvailability(in.Availability);
