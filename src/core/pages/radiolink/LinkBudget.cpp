@@ -2,45 +2,65 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "AppState.h"
+#include "models/DeltaBullington.h"
 #include "models/GasAttenuation.h"
 #include "models/RadioBasics.h"
 #include "models/RainAttenuation.h"
+#include "pages/radiolink/LinkClearance.h"
+
+double Potential(const StationParams& tx, const StationParams& rx) {
+    return tx.Power - tx.TxLoss + tx.TxGain + rx.RxGain - rx.RxLoss - rx.Sens;
+}
 
 void StorePotentials(AppState& state) {
-    const StationParams& s1 = state.LinkIn.St1;
-    const StationParams& s2 = state.LinkIn.St2;
-    state.LinkRes.Pot12 = s1.Power - s1.TxLoss + s1.TxGain + s2.RxGain - s2.RxLoss - s2.Sens;
-    state.LinkRes.Pot21 = s2.Power - s2.TxLoss + s2.TxGain + s1.RxGain - s1.RxLoss - s1.Sens;
+    state.LinkRes.Pot12 = Potential(state.LinkIn.St1, state.LinkIn.St2);
+    state.LinkRes.Pot21 = Potential(state.LinkIn.St2, state.LinkIn.St1);
 }
 
-void StoreFreeSpaceLoss(AppState& state) {
-    const double d = state.LinkPath.Length;
-    state.LinkRes.Fsl12 = FreeSpaceLoss(state.LinkIn.St1.Freq, d);
-    state.LinkRes.Fsl21 = FreeSpaceLoss(state.LinkIn.St2.Freq, d);
+void StoreFreeSpaceLoss(RadioLinkResult& res, const LinkGeometry& g) {
+    res.Fsl12 = FreeSpaceLoss(g.St1.Freq, g.Length);
+    res.Fsl21 = FreeSpaceLoss(g.St2.Freq, g.Length);
 }
 
-void StoreGasAndRain(AppState& state, double lat, double lon, AtmosphereFrom from,
-                     const std::filesystem::path& mapDir) {
-    const PathProfile& path = state.LinkPath;
-    const RadioLinkInput& in = state.LinkIn;
+void StoreDiffraction(AppState& state, const LinkGeometry& g, const LinkClearance& c) {
+    const std::size_t points = c.X.size();
+    // Diffraction profile: obstacles and clutter without the bulge, plain terrain at the ends.
+    std::vector<double> heights(points), reversedHeights(points), reversedWater(points);
+    for (std::size_t i = 0; i < points; ++i) heights[i] = c.Terrain[i] + c.Vegetation[i] + c.Buildings[i];
+    heights.front() = g.Terrain.front();
+    heights.back() = g.Terrain[c.N];
+    for (std::size_t i = 0; i < points; ++i) {
+        reversedHeights[i] = heights[points - 1 - i];
+        reversedWater[i] = g.WaterMark[points - 1 - i];
+    }
+    const std::span<const double> water = g.WaterMark.first(points);
+    RadioLinkResult& res = state.LinkRes;
+    res.Diff12 = DeltaBullington(state, g.St1.Freq, g.St1.AntHeight, g.St2.AntHeight, c.N, heights, water);
+    res.Diff21 =
+        DeltaBullington(state, g.St2.Freq, g.St2.AntHeight, g.St1.AntHeight, c.N, reversedHeights, reversedWater);
+}
+
+void StoreGasAndRain(AppState& state, const LinkGeometry& g, double ptime, double lat, double lon,
+                     AtmosphereFrom from, const std::filesystem::path& mapDir) {
     // The sum of both antenna altitudes above sea level over the plain end-point terrain, not their mean.
-    const double gasAltitude = (in.St1.AntHeight + path.Terrain[0] + in.St2.AntHeight + path.Terrain[path.N]) / 1000;
-    const long double d = path.Length;
+    const double gasAltitude = (g.St1.AntHeight + g.Terrain[0] + g.St2.AntHeight + g.Terrain[g.N]) / 1000;
+    const long double d = g.Length;
     const auto store = [&](double f, double& gas, double& rain) {
         if (from == AtmosphereFrom::AboveOneGigahertz && !(f > 1)) {
             gas = rain = 0;
             return;
         }
         gas = static_cast<double>(GasSpecAtten(state, f, lat, gasAltitude) * d);
-        const long double rate = RainRate(mapDir, lat, lon, in.PTime);
+        const long double rate = RainRate(mapDir, lat, lon, ptime);
         const long double referenceDistance = 35 * std::exp(-0.015L * rate);
         rain = static_cast<double>(RainSpecAtten(state, f, mapDir) * d / (1 + d / referenceDistance));
     };
     RadioLinkResult& res = state.LinkRes;
-    store(in.St1.Freq, res.Gas12, res.Rain12);
-    store(in.St2.Freq, res.Gas21, res.Rain21);
+    store(g.St1.Freq, res.Gas12, res.Rain12);
+    store(g.St2.Freq, res.Gas21, res.Rain21);
 }
 
 void StoreMargins(AppState& state) {

@@ -7,22 +7,21 @@
 
 namespace {
 
-constexpr double kNoIntrusion = -10000;
-
-// First occurrence, counted from station 1, of the largest interior intrusion
-// that rises above its predecessor; a value that is not a number never qualifies.
-void LargestIntrusion(const std::vector<double>& u, std::int32_t n, double& largest, double& index) {
-    largest = kNoIntrusion;
+LargestIntrusion FindLargestIntrusion(const std::vector<double>& u, std::int32_t n) {
+    LargestIntrusion largest;
     for (std::int32_t i = 1; i < n; ++i) {
-        if (u[i - 1] < u[i] && u[i] > largest) {
-            largest = u[i];
-            index = i;
+        if (u[i - 1] < u[i] && u[i] > largest.Value) {
+            largest.Value = u[i];
+            largest.Index = i;
         }
     }
-    if (largest < 0) {
-        largest = 0;
-        index = 0;
-    }
+    return largest;
+}
+
+void StoreClamped(const LargestIntrusion& largest, double& value, double& index) {
+    const bool clear = largest.Value < 0;
+    value = clear ? 0 : largest.Value;
+    index = clear ? 0 : largest.Index;
 }
 
 }  // namespace
@@ -50,31 +49,38 @@ void ApplyObstacles(const ObstacleTable& obstacles, double step, std::vector<dou
     }
 }
 
-LinkClearance BuildClearance(AppState& state, const ClearanceRules& rules) {
+LinkGeometry RadioLinkGeometry(const AppState& state) {
     const PathProfile& path = state.LinkPath;
-    const RadioLinkInput& in = state.LinkIn;
-    const std::int32_t n = path.N;
-    const double d = path.Length;
     if (!PathIsComplete(path)) throw std::logic_error("Профиль трассы не построен");
+    return {state.LinkIn.St1, state.LinkIn.St2, path.N,          path.Length,    path.Terrain,
+            path.Vegetation,  path.Buildings,   path.WaterMark, state.Refr.Ae, &state.Obstacles};
+}
+
+LinkClearance MeasureClearance(const LinkGeometry& g, const ClearanceRules& rules) {
+    const std::int32_t n = g.N;
+    const double d = g.Length;
     const std::size_t points = static_cast<std::size_t>(n) + 1;
+    if (n < 1 || g.Terrain.size() < points || g.Vegetation.size() < points || g.Buildings.size() < points ||
+        g.WaterMark.size() < points)
+        throw std::logic_error("Профиль трассы не построен");
 
     LinkClearance c;
     c.N = n;
     c.Length = d;
     const double step = d / n;
-    const double k1 = std::sqrt(299792458 / (in.St1.Freq * d)) / 1000;
-    const double k2 = std::sqrt(299792458 / (in.St2.Freq * d)) / 1000;
-    const double bulgeFactor = 1000 * d / (2 * state.Refr.Ae);
+    const double k1 = std::sqrt(299792458 / (g.St1.Freq * d)) / 1000;
+    const double k2 = std::sqrt(299792458 / (g.St2.Freq * d)) / 1000;
+    const double bulgeFactor = 1000 * d / (2 * g.Ae);
 
-    c.Terrain.assign(path.Terrain.begin(), path.Terrain.begin() + points);
-    c.Vegetation.assign(path.Vegetation.begin(), path.Vegetation.begin() + points);
-    c.Buildings.assign(path.Buildings.begin(), path.Buildings.begin() + points);
-    ApplyObstacles(state.Obstacles, step, c.Terrain, c.Vegetation, c.Buildings);
+    c.Terrain.assign(g.Terrain.begin(), g.Terrain.begin() + points);
+    c.Vegetation.assign(g.Vegetation.begin(), g.Vegetation.begin() + points);
+    c.Buildings.assign(g.Buildings.begin(), g.Buildings.begin() + points);
+    if (g.Obstacles) ApplyObstacles(*g.Obstacles, step, c.Terrain, c.Vegetation, c.Buildings);
 
     // The line of sight joins the antenna tops over the plain end-point terrain.
-    const double t0 = path.Terrain[0], tN = path.Terrain[n];
-    const double sightStart = t0 + in.St1.AntHeight;
-    const double slope = (tN + in.St2.AntHeight - t0 - in.St1.AntHeight) / d;
+    const double t0 = g.Terrain[0], tN = g.Terrain[n];
+    const double sightStart = t0 + g.St1.AntHeight;
+    const double slope = (tN + g.St2.AntHeight - t0 - g.St1.AntHeight) / d;
 
     for (auto* v : {&c.X, &c.Bulge, &c.Ground, &c.Sight, &c.Zone1, &c.Zone2, &c.Intrusion1, &c.Intrusion2})
         v->resize(points);
@@ -95,15 +101,21 @@ LinkClearance BuildClearance(AppState& state, const ClearanceRules& rules) {
         c.Intrusion2[i] = endPoint ? 0 : (top - (c.Sight[i] - c.Zone2[i])) / (2 * c.Zone2[i]);
     }
 
-    RadioLinkResult& res = state.LinkRes;
-    LargestIntrusion(c.Intrusion1, n, res.Fresnel1, res.FresnelIdx1);
-    LargestIntrusion(c.Intrusion2, n, res.Fresnel2, res.FresnelIdx2);
+    c.Largest1 = FindLargestIntrusion(c.Intrusion1, n);
+    c.Largest2 = FindLargestIntrusion(c.Intrusion2, n);
     return c;
 }
 
-LinkChart ClearanceChart(const AppState& state, const LinkClearance& c, const ClearanceRules& rules) {
-    const RadioLinkInput& in = state.LinkIn;
-    const std::vector<double>& water = state.LinkPath.WaterMark;
+LinkClearance BuildClearance(AppState& state, const ClearanceRules& rules) {
+    LinkClearance c = MeasureClearance(RadioLinkGeometry(state), rules);
+    RadioLinkResult& res = state.LinkRes;
+    StoreClamped(c.Largest1, res.Fresnel1, res.FresnelIdx1);
+    StoreClamped(c.Largest2, res.Fresnel2, res.FresnelIdx2);
+    return c;
+}
+
+LinkChart ClearanceChart(const LinkGeometry& g, const LinkClearance& c, const ClearanceRules& rules) {
+    const std::span<const double> water = g.WaterMark;
     const std::size_t points = c.X.size();
 
     LinkChart chart;
@@ -124,10 +136,9 @@ LinkChart ClearanceChart(const AppState& state, const LinkClearance& c, const Cl
         if (water[i] >= 0.01) s[hseSeries].push_back({c.X[i], (rules.WaterOnGround ? c.Ground[i] : c.Bulge[i]) + water[i]});
     }
     const double g0 = c.Ground.front(), gN = c.Ground.back();
-    const double top1 = g0 + in.St1.AntHeight, top2 = gN + in.St2.AntHeight;
+    const double top1 = g0 + g.St1.AntHeight, top2 = gN + g.St2.AntHeight;
     s[h1antSeries] = {{0, g0}, {0, top1}};
     s[h2antSeries] = {{c.Length, gN}, {c.Length, top2}};
     s[hLOSSeries] = {{0, top1}, {c.Length, top2}};
-    chart.Title = in.Name1 + " - " + in.Name2;
     return chart;
 }

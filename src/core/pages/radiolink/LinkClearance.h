@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "pages/radiolink/LinkOutcome.h"
@@ -8,11 +9,33 @@
 struct AppState;
 struct ObstacleTable;
 struct PathProfile;
+struct StationParams;
 
-// The clearance picture of the radio-link path that both link variants draw
-// and measure: terrain, vegetation and buildings with the user's obstacles,
-// the Earth bulge, the line of sight and the first Fresnel zones at f1 and f2.
-// All arrays hold one value per path point 0..N.
+// What a link's clearance is measured over: the two stations' equipment and a
+// path of N steps with its terrain and clutter (N + 1 values each). The
+// radio-link page takes all of it from LinkIn and LinkPath; the route takes
+// its own stations and terrain with the clutter it wrote into LinkPath.
+struct LinkGeometry {
+    const StationParams& St1;
+    const StationParams& St2;
+    std::int32_t N;
+    double Length;  // km
+    std::span<const double> Terrain, Vegetation, Buildings, WaterMark;
+    double Ae;                       // km, median effective Earth radius
+    const ObstacleTable* Obstacles;  // nullptr: none
+};
+
+// The first occurrence, counted from station 1, of the largest interior
+// intrusion that rises above its predecessor: -10000 at point 0 when none does.
+struct LargestIntrusion {
+    double Value = -10000;
+    double Index = 0;  // point index, held as a double
+};
+
+// The clearance picture of a path that both link variants draw and measure:
+// terrain, vegetation and buildings with the user's obstacles, the Earth
+// bulge, the line of sight and the first Fresnel zones at f1 and f2. All
+// arrays hold one value per path point 0..N.
 struct LinkClearance {
     std::int32_t N = 0;
     double Length = 0;                 // km
@@ -25,6 +48,7 @@ struct LinkClearance {
     std::vector<double> Sight;         // m, straight line between the antenna tops
     std::vector<double> Zone1, Zone2;  // m, first Fresnel-zone radius at f1 and f2
     std::vector<double> Intrusion1, Intrusion2;  // obstacle top in the zone as a fraction of its diameter
+    LargestIntrusion Largest1, Largest2;         // of Intrusion1 and Intrusion2; a value that is not a number never qualifies
 };
 
 // How the variants differ in the picture.
@@ -42,10 +66,18 @@ bool PathIsComplete(const PathProfile& path);
 void ApplyObstacles(const ObstacleTable& obstacles, double step, std::vector<double>& terrain,
                     std::vector<double>& vegetation, std::vector<double>& buildings);
 
-// The picture of LinkPath for LinkIn's antennas and frequencies and Refr.Ae.
-// Throws std::logic_error when the path is not complete. Also stores the largest intrusions with their points in LinkRes.Fresnel1,
-// Fresnel2, FresnelIdx1, FresnelIdx2 (0 and 0 when nothing intrudes).
+// LinkIn's stations over LinkPath with Refr.Ae and the user's obstacles.
+// Throws std::logic_error when the path is not complete.
+LinkGeometry RadioLinkGeometry(const AppState& state);
+
+// The picture of a path. Throws std::logic_error when the path has no step or
+// an array holds fewer than N + 1 values.
+LinkClearance MeasureClearance(const LinkGeometry& geometry, const ClearanceRules& rules);
+
+// The radio link's picture; also stores the largest intrusions with their
+// points in LinkRes.Fresnel1, Fresnel2, FresnelIdx1, FresnelIdx2 (0 and 0 when
+// the largest lies below 0).
 LinkClearance BuildClearance(AppState& state, const ClearanceRules& rules);
 
-// Chart1's points and title for the picture.
-LinkChart ClearanceChart(const AppState& state, const LinkClearance& clearance, const ClearanceRules& rules);
+// The chart's points for the picture, without a title.
+LinkChart ClearanceChart(const LinkGeometry& geometry, const LinkClearance& clearance, const ClearanceRules& rules);

@@ -27,22 +27,28 @@ double FresnelObstructionLoss(double intrusion) {
     return intrusion <= 1 ? 50 * intrusion * intrusion : 50 * std::sqrt(intrusion);
 }
 
+void StoreObstructionLoss(RadioLinkResult& res, const LinkClearance& c) {
+    res.Diff12 = FresnelObstructionLoss(ClippedLargest(c.Intrusion1));
+    res.Diff21 = FresnelObstructionLoss(ClippedLargest(c.Intrusion2));
+}
+
 LinkOutcome TraceHight(AppState& state, const std::filesystem::path& mapDir) {
     const ClearanceRules rules{.FloorZoneRadius = false, .WaterOnGround = true};
     const LinkClearance c = BuildClearance(state, rules);
-    LinkChart chart = ClearanceChart(state, c, rules);
+    const LinkGeometry g = RadioLinkGeometry(state);
+    LinkChart chart = ClearanceChart(g, c, rules);
+    chart.Title = state.LinkIn.Name1 + " - " + state.LinkIn.Name2;
     const RadioLinkInput& in = state.LinkIn;
     RadioLinkResult& res = state.LinkRes;
 
     StorePotentials(state);
-    res.Diff12 = FresnelObstructionLoss(ClippedLargest(c.Intrusion1));
-    res.Diff21 = FresnelObstructionLoss(ClippedLargest(c.Intrusion2));
-    StoreFreeSpaceLoss(state);
+    StoreObstructionLoss(res, c);
+    StoreFreeSpaceLoss(res, g);
 
     // Gas and rain always, at the mean of the station coordinates.
     const double lat = (in.Lat1 + in.Lat2) * 0.5;
     const double lon = (in.Lon1 + in.Lon2) * 0.5;
-    StoreGasAndRain(state, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
+    StoreGasAndRain(state, g, in.PTime, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
 
     res.Total12 = res.Fsl12 + res.Gas12 + res.Rain12 + res.Diff12;
     res.Total21 = res.Fsl21 + res.Gas21 + res.Rain21 + res.Diff21;

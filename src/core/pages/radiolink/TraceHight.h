@@ -5,6 +5,8 @@
 #include "pages/radiolink/LinkOutcome.h"
 
 struct AppState;
+struct LinkClearance;
+struct RadioLinkResult;
 
 // Radio-link calculation when f1 or f2 lies above 50 GHz: a Fresnel-zone
 // obstruction loss in place of diffraction, gas and rain always, evaluated at
@@ -17,3 +19,6 @@ LinkOutcome TraceHight(AppState& state, const std::filesystem::path& mapDir = {}
 // Obstruction loss in dB for the largest clipped Fresnel-zone intrusion u >= 0:
 // 50 u^2 up to u = 1, 50 sqrt(u) beyond.
 double FresnelObstructionLoss(double intrusion);
+
+// Diff12 and Diff21: the obstruction loss of each frequency's largest clipped intrusion.
+void StoreObstructionLoss(RadioLinkResult& res, const LinkClearance& clearance);
