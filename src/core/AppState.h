@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geodata/PathProfile.h"
+#include "geodata/TileMosaic.h"
 #include "pages/aircraft/GroundAirInput.h"
 #include "pages/aircraft/GroundAirResult.h"
 #include "pages/calculator/CalcState.h"
@@ -10,6 +11,8 @@
 #include "pages/radiolink/RadioLinkInput.h"
 #include "pages/radiolink/RadioLinkResult.h"
 #include "pages/radiolink/RefrParams.h"
+#include "pages/route/RouteInput.h"
+#include "pages/route/RouteResult.h"
 #include "pages/tropo/TropoInput.h"
 
 // Everything the pages share for the whole run. Routines that read or write
@@ -30,4 +33,9 @@ struct AppState {
     bool StationsSwapped = false;
     LinkBuildRecord LinkBuilt;  // what LinkPath and Refr were last built for by the radio-link request
     CalcState Calc;  // the "Радиокалькулятор" page's last entries
+    // "Трасса"
+    RouteInput RouteIn;
+    RouteResult RouteRes;
+    PathProfile RoutePath;   // the current point's step count, terrain and land cover
+    TileMosaic RouteMosaic;  // tiles of the whole route, kept until the next route calculation
 };

@@ -1,0 +1,45 @@
+#include "pages/route/RouteCalculation.h"
+
+#include <cmath>
+
+#include "AppState.h"
+#include "pages/radiolink/GeoParam.h"
+#include "pages/radiolink/LinkBudget.h"
+#include "pages/route/RouteLink.h"
+#include "pages/route/RoutePath.h"
+
+void EncodeRoutePoint(AppState& state, int k) {
+    RouteResult& r = state.RouteRes;
+    const double length = state.LinkPath.Length;
+    r.Margin12Pt[k] = std::nearbyint(r.Margin12 * 10) / 10;
+    r.Margin21Pt[k] = std::nearbyint(r.Margin21 * 10) / 10;
+    r.Dist[k] = std::nearbyint(length * 1000) / 1000;
+    r.Overlap[k] = std::nearbyint(r.Overlap[k] * 100);
+    r.OverlapDist[k] = std::nearbyint(r.OverlapDist[k] * 1000 * length / state.RoutePath.N) / 1000;
+}
+
+void CalculateRoutePoints(AppState& state, const std::function<void(int k, const LinkChart& chart)>& pointDone,
+                          const std::filesystem::path& mapDir) {
+    RouteInput& route = state.RouteIn;
+    RadioLinkInput& link = state.LinkIn;
+    state.RouteRes.Pot12 = Potential(route.Fixed, route.Mobile);
+    state.RouteRes.Pot21 = Potential(route.Mobile, route.Fixed);
+
+    link.Lat1 = route.PtLat[0];
+    link.Lon1 = route.PtLon[0];
+    link.QTime = route.QTime;
+    state.Refr.MidLat = link.Lat1;
+    state.Refr.MidLon = link.Lon1;
+    GeoParam(state, mapDir);
+
+    for (int k = 1; k <= route.PointCount; ++k) {
+        state.RouteRes.CurPoint = static_cast<unsigned char>(k);
+        link.Lat2 = route.PtLat[k];
+        link.Lon2 = route.PtLon[k];
+        TraceRoutePoint(state);
+        ClassifyRoutePoint(state);
+        const LinkChart chart = RouteLink(state, mapDir);
+        EncodeRoutePoint(state, k);
+        pointDone(k, chart);
+    }
+}

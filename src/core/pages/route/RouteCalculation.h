@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "pages/radiolink/LinkOutcome.h"
+
+struct AppState;
+
+// The point loop of "Расчет" on the "Трасса" page, once the grid is read
+// (RouteIn's points and PointCount) and the route's mosaic is loaded: the
+// potentials into RouteRes; LinkIn's station 1 := the stationary station and
+// LinkIn.QTime := RouteIn.QTime; Refr evaluated at the stationary station
+// (GeoParam). Then for each point k from 1 to PointCount: LinkIn's station 2
+// := point k, its path and clutter, the link (RouteLink) and the point's
+// rounded results in RouteRes; `pointDone` gets k and the point's chart. The
+// radio-link change detectors are not touched. The ITU-R maps come from
+// `mapDir` (empty: the working directory).
+void CalculateRoutePoints(AppState& state, const std::function<void(int k, const LinkChart& chart)>& pointDone,
+                          const std::filesystem::path& mapDir = {});
+
+// Turns point k's link results into the grid's figures: margins to 0.1 dB,
+// distance to 0.001 km, overlap in whole percent and its distance to 0.001 km,
+// each rounded half to even.
+void EncodeRoutePoint(AppState& state, int k);

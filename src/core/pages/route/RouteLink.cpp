@@ -1,0 +1,97 @@
+#include "pages/route/RouteLink.h"
+
+#include <string>
+
+#include "AppState.h"
+#include "pages/radiolink/LinkBudget.h"
+#include "pages/radiolink/LinkClearance.h"
+#include "pages/radiolink/TraceHight.h"
+
+namespace {
+
+LinkGeometry RoutePointGeometry(const AppState& state) {
+    const PathProfile& route = state.RoutePath;
+    const PathProfile& link = state.LinkPath;
+    return {state.RouteIn.Fixed, state.RouteIn.Mobile, route.N,        link.Length,   route.Terrain,
+            link.Vegetation,     link.Buildings,       link.WaterMark, state.Refr.Ae, nullptr};
+}
+
+void StoreRoutePotentials(AppState& state) {
+    const RouteInput& in = state.RouteIn;
+    state.RouteRes.Pot12 = Potential(in.Fixed, in.Mobile);
+    state.RouteRes.Pot21 = Potential(in.Mobile, in.Fixed);
+}
+
+void StoreOverlap(AppState& state, const LinkClearance& c) {
+    const LargestIntrusion& chosen = c.Largest1.Value > c.Largest2.Value ? c.Largest1 : c.Largest2;
+    const bool clear = chosen.Value < 0;
+    RouteResult& res = state.RouteRes;
+    res.Overlap[res.CurPoint] = clear ? 0 : chosen.Value;
+    res.OverlapDist[res.CurPoint] = clear ? 0 : chosen.Index;
+}
+
+void StoreRouteMargins(AppState& state) {
+    RouteResult& r = state.RouteRes;
+    r.Margin12 = r.Pot12 - state.LinkRes.Total12;
+    r.Margin21 = r.Pot21 - state.LinkRes.Total21;
+}
+
+LinkChart TitledChart(const AppState& state, const LinkGeometry& g, const LinkClearance& c,
+                      const ClearanceRules& rules) {
+    LinkChart chart = ClearanceChart(g, c, rules);
+    const RouteInput& in = state.RouteIn;
+    chart.Title = in.FixedName + " - " + in.MobileName + "  точка №" + std::to_string(state.RouteRes.CurPoint);
+    return chart;
+}
+
+}  // namespace
+
+LinkChart RouteLinkLow(AppState& state, const std::filesystem::path& mapDir) {
+    const ClearanceRules rules{.FloorZoneRadius = true, .WaterOnGround = false};
+    const LinkGeometry g = RoutePointGeometry(state);
+    const LinkClearance c = MeasureClearance(g, rules);
+    StoreOverlap(state, c);
+    RadioLinkResult& res = state.LinkRes;
+
+    StoreRoutePotentials(state);
+    StoreFreeSpaceLoss(res, g);
+    StoreDiffraction(state, g, c);
+    // The evaluation point of the whole route is the stationary station.
+    StoreGasAndRain(state, g, state.RouteIn.PTime, state.Refr.MidLat, state.Refr.MidLon,
+                    AtmosphereFrom::AboveOneGigahertz, mapDir);
+
+    res.Total12 = res.Fsl12 + res.Diff12 + res.Gas12 + res.Rain12;
+    res.Total21 = res.Fsl21 + res.Diff21 + res.Gas21 + res.Rain21;
+    StoreRouteMargins(state);
+    return TitledChart(state, g, c, rules);
+}
+
+LinkChart RouteLinkHigh(AppState& state, const std::filesystem::path& mapDir) {
+    // The zone radius without a floor as above 50 GHz, the water on the bulge curve as below.
+    const ClearanceRules rules{.FloorZoneRadius = false, .WaterOnGround = false};
+    const LinkGeometry g = RoutePointGeometry(state);
+    const LinkClearance c = MeasureClearance(g, rules);
+    StoreOverlap(state, c);
+    RadioLinkResult& res = state.LinkRes;
+    res.FresnelIdx1 = c.Largest1.Index;
+    res.FresnelIdx2 = c.Largest2.Index;
+    LinkChart chart = TitledChart(state, g, c, rules);
+
+    StoreRoutePotentials(state);
+    StoreObstructionLoss(res, c);
+    StoreFreeSpaceLoss(res, g);
+    const RadioLinkInput& in = state.LinkIn;
+    const double lat = (in.Lat1 + in.Lat2) * 0.5;
+    const double lon = (in.Lon1 + in.Lon2) * 0.5;
+    StoreGasAndRain(state, g, state.RouteIn.PTime, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
+
+    res.Total12 = res.Fsl12 + res.Gas12 + res.Rain12 + res.Diff12;
+    res.Total21 = res.Fsl21 + res.Gas21 + res.Rain21 + res.Diff21;
+    StoreRouteMargins(state);
+    return chart;
+}
+
+LinkChart RouteLink(AppState& state, const std::filesystem::path& mapDir) {
+    const RouteInput& in = state.RouteIn;
+    return in.Fixed.Freq > 50 || in.Mobile.Freq > 50 ? RouteLinkHigh(state, mapDir) : RouteLinkLow(state, mapDir);
+}

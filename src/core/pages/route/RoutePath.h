@@ -1,0 +1,27 @@
+#pragma once
+
+#include "geodata/TileBox.h"
+
+struct AppState;
+struct RouteInput;
+
+// The tile box of the stationary station and route points 1 to PointCount,
+// widened to hold every great-circle path from the stationary station to a
+// point, which may bulge beyond the points. Throws std::invalid_argument for
+// a coordinate that is not a finite number.
+TileBox RouteTileBox(const RouteInput& in);
+
+// FullMapsOpen_5: RouteMosaic for the stationary station and route points 1 to
+// RouteIn.PointCount over RouteTileBox, in both phases (heights, then land
+// cover). Tiles come from "GeoData/" in the working directory.
+void LoadRouteMosaic(AppState& state);
+
+// TraceCoord_5: the great-circle path from LinkIn's station 1 to station 2,
+// its step count into RoutePath.N, its length, azimuths and points into
+// LinkPath, and RoutePath's terrain and land cover looked up in RouteMosaic.
+// LinkPath.N, Terrain and LandCover stay as they are.
+void TraceRoutePoint(AppState& state);
+
+// TraceClassification_5: LinkPath's vegetation, buildings and water markers
+// from RoutePath's land cover, with LinkIn.Season's winter factor.
+void ClassifyRoutePoint(AppState& state);

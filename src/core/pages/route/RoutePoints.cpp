@@ -1,0 +1,26 @@
+#include "pages/route/RoutePoints.h"
+
+#include <cmath>
+
+#include "text/NumberText.h"
+
+void TakeRouteCells(RouteInput& in, const std::function<std::string(int column, int row)>& cellText,
+                    const std::function<void(int column, int row)>& zeroCell) {
+    const auto take = [&](int column, int row, double low, double high, double& value) {
+        value = TextToNumberStrict(cellText(column, row));
+        if (std::isnan(value) || value > high || value < low) {
+            value = 0;
+            zeroCell(column, row);
+        }
+    };
+    for (int r = 1; r <= RouteInput::MaxPoints; ++r) {
+        take(1, r, -72, 82, in.PtLat[r]);
+        take(2, r, -180, 180, in.PtLon[r]);
+    }
+}
+
+int CountRoutePoints(const RouteInput& in) {
+    for (int r = 1; r <= RouteInput::MaxPoints; ++r)
+        if (in.PtLat[r] == 0) return r - 1;
+    return RouteInput::MaxPoints;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "pages/route/RouteInput.h"
+
+// Takes the point grid's coordinate columns (1 latitude, 2 longitude) of rows
+// 1 to 100 into PtLat and PtLon, row by row, latitude before longitude, with
+// the strict number rule. A latitude above 82 or below -72, a longitude
+// beyond +-180, and a value that is not a number are stored as 0 and reported
+// to `zeroCell`, which shows "0" in that cell. A cell that is not a number
+// throws std::invalid_argument naming its text; the cells before it are
+// already stored.
+void TakeRouteCells(RouteInput& in, const std::function<std::string(int column, int row)>& cellText,
+                    const std::function<void(int column, int row)>& zeroCell);
+
+// The route points in use: the rows before the first latitude that is exactly
+// 0, all 100 when there is none.
+int CountRoutePoints(const RouteInput& in);

@@ -1,0 +1,64 @@
+#include "pages/route/RoutePoints.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Grid text: every row at (55.5 + r / 1000, -3), with some cells replaced.
+struct Grid {
+    std::map<std::pair<int, int>, std::string> cells;
+    std::set<std::pair<int, int>> zeroed;
+
+    std::string Text(int column, int row) const {
+        if (auto it = cells.find({column, row}); it != cells.end()) return it->second;
+        return column == 1 ? std::to_string(55.5 + row / 1000.0) : " -3 ";
+    }
+    void Take(RouteInput& in) {
+        TakeRouteCells(
+            in, [this](int c, int r) { return Text(c, r); }, [this](int c, int r) { zeroed.insert({c, r}); });
+    }
+};
+
+TEST(RoutePoints, TheFirstZeroLatitudeEndsTheRoute) {
+    struct Case {
+        std::map<std::pair<int, int>, std::string> cells;
+        int count;
+        std::set<std::pair<int, int>> zeroed;
+    };
+    const Case cases[] = {
+        {{}, 100, {}},
+        {{{{1, 5}, "0"}}, 4, {}},
+        {{{{1, 1}, "0"}}, 0, {}},
+        {{{{1, 3}, "85"}}, 2, {{1, 3}}},        // out of range: becomes 0 and ends the route
+        {{{{1, 3}, "Nan"}}, 2, {{1, 3}}},
+        {{{{2, 2}, "200"}, {{2, 4}, "0"}}, 100, {{2, 2}}},  // a zero longitude does not end it
+        {{{{2, 2}, "180"}, {{1, 9}, "-72"}}, 100, {}},
+    };
+    for (const Case& c : cases) {
+        Grid grid{c.cells, {}};
+        RouteInput in;
+        grid.Take(in);
+        EXPECT_EQ(CountRoutePoints(in), c.count);
+        EXPECT_EQ(grid.zeroed, c.zeroed);
+        for (const auto& [cell, text] : c.cells)
+            if (c.zeroed.count(cell)) EXPECT_EQ((cell.first == 1 ? in.PtLat : in.PtLon)[cell.second], 0);
+    }
+}
+
+TEST(RoutePoints, ACellThatIsNoNumberStopsAtThatCell) {
+    Grid grid{{{{1, 7}, ""}}, {}};
+    RouteInput in;
+    in.PtLat.fill(1);
+    EXPECT_THROW(grid.Take(in), std::invalid_argument);
+    EXPECT_DOUBLE_EQ(in.PtLat[6], 55.506);
+    EXPECT_DOUBLE_EQ(in.PtLon[6], -3);
+    EXPECT_EQ(in.PtLat[7], 1);  // not taken
+    EXPECT_EQ(in.PtLat[0], 1);  // the stationary station is not a grid row
+}
+
+}  // namespace
