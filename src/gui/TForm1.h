@@ -8,6 +8,7 @@
 #include "pages/aircraft/AirInputRules.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/radiolink/LinkOutcome.h"
+#include "pages/route/RouteInputRules.h"
 
 class QAction;
 class QButtonGroup;
@@ -21,6 +22,7 @@ class QLineSeries;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class CanvasImage;
 class ClickableLabel;
 class FieldExits;
@@ -253,6 +255,46 @@ public:
            *Label205 = nullptr, *Label206 = nullptr, *Label216 = nullptr;
     QPushButton *Button1 = nullptr, *Button3 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
+    // "Трасса": input set, point grid, refresh and the route calculation
+    void SetID_5();
+    void TraceClear_5();
+    void Edit93Exit();
+    void Edit94Exit();
+    void Edit112Exit();
+    void Edit113Exit();
+    void Edit95Exit();
+    void Edit96Exit();
+    void Edit97Exit();
+    void Edit98Exit();
+    void Edit99Exit();
+    void Edit100Exit();
+    void Edit101Exit();
+    void Edit102Exit();
+    void Edit103Exit();
+    void Edit104Exit();
+    void Edit105Exit();
+    void Edit106Exit();
+    void Edit107Exit();
+    void Edit108Exit();
+    void Edit109Exit();
+    void Edit110Exit();
+    void Edit111Exit();
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void Button17Click();
+    QLineEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr, *Edit96 = nullptr, *Edit97 = nullptr,
+              *Edit98 = nullptr, *Edit99 = nullptr, *Edit100 = nullptr, *Edit101 = nullptr, *Edit102 = nullptr,
+              *Edit103 = nullptr, *Edit104 = nullptr, *Edit105 = nullptr, *Edit106 = nullptr, *Edit107 = nullptr,
+              *Edit108 = nullptr, *Edit109 = nullptr, *Edit110 = nullptr, *Edit111 = nullptr, *Edit112 = nullptr,
+              *Edit113 = nullptr;
+    QComboBox *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+    QLabel *Label210 = nullptr, *Label72 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;  // cell (column, row) is item (row - 1, column); row 0 is the header
+    QChartView* Chart5 = nullptr;         // never shown: draws each point's profile for its picture
+    QLineSeries *hgt_5Series1 = nullptr, *fh1_5Series1 = nullptr, *fh2_5Series1 = nullptr, *fl1_5Series1 = nullptr,
+                *fl2_5Series1 = nullptr, *h1ant_5Series1 = nullptr, *h2ant_5Series1 = nullptr,
+                *hLOS_5Series1 = nullptr, *hlc_5Series1 = nullptr, *hbl_5Series1 = nullptr, *hse_5Series1 = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -262,7 +304,11 @@ private:
     void BuildMainMenu();
     void BuildRadioLinkPage();
     QWidget* BuildLinkInputGroup();
-    QWidget* BuildProfileChart();
+    // Chart1 of the radio link or the route's Chart5, with the same series looks.
+    enum class ProfileChart { Link, Route };
+    QChartView* BuildProfileChart(ProfileChart which);
+    // Fills a profile chart's series (in LinkSeries order), axes and title in one step.
+    static void FillProfileChart(QChartView* view, const std::vector<QLineSeries*>& series, const LinkChart& points);
     // Writes one calculation's result labels and profile chart.
     void ShowLinkOutcome(const LinkOutcome& outcome);
     QWidget* BuildResultsGroup();
@@ -293,6 +339,12 @@ private:
     void BuildCalculatorPage();
     void CalculatorFieldExit(QLineEdit* edit);
     void ShowCalcTexts(const std::vector<CalcText>& texts);
+    // "Трасса": the page, its fields, the grid, and what one computed point shows.
+    void BuildRoutePage();
+    QWidget* BuildRouteInputs();
+    void BuildRouteGrid();
+    void RouteFieldExit(QLineEdit* edit);
+    void ShowRoutePoint(int k, const LinkChart& chart);
 
     AppState state_;
     bool showStartupWindow_;
@@ -308,5 +360,8 @@ private:
     std::vector<CanvasImage*> classSwatches_;  // land-cover classes, code 0 first
     // "Канал ЗС-ЛА"
     std::vector<std::pair<const AirFieldRule*, QLineEdit*>> airFields_;
+    // "Трасса"
+    std::vector<std::pair<const RouteFieldRule*, QLineEdit*>> routeFields_;
+    std::vector<QLineSeries*> routeProfileSeries_;  // Chart5's, in the chart's order
     std::unique_ptr<FieldExits> fieldExits_;   // last: no exit handler runs while the window is destroyed
 };

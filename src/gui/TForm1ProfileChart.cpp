@@ -13,8 +13,10 @@
 namespace {
 
 struct SeriesLook {
-    QLineSeries* TForm1::*series;
+    QLineSeries* TForm1::*series;  // in Chart1
     const char* name;
+    QLineSeries* TForm1::*routeSeries;  // in Chart5
+    const char* routeName;
     const char* legend;  // nullptr: not in the legend
     QColor color;        // invalid: the chart's own colour
     int width;
@@ -22,22 +24,34 @@ struct SeriesLook {
 };
 
 const SeriesLook kSeries[] = {
-    {&TForm1::hgtSeries, "hgtSeries", "Профиль трассы", QColor(0x80, 0x80, 0x80), 2, Qt::SolidLine},
-    {&TForm1::fh1Series, "fh1Series", "Зона Френеля f1", Qt::red, 2, Qt::SolidLine},
-    {&TForm1::fh2Series, "fh2Series", nullptr, Qt::red, 2, Qt::SolidLine},
-    {&TForm1::fl1Series, "fl1Series", "Зона Френеля f2", Qt::magenta, 2, Qt::SolidLine},
-    {&TForm1::fl2Series, "fl2Series", nullptr, Qt::magenta, 2, Qt::SolidLine},
-    {&TForm1::h1antSeries, "h1antSeries", nullptr, QColor(), 5, Qt::SolidLine},
-    {&TForm1::h2antSeries, "h2antSeries", nullptr, QColor(), 5, Qt::SolidLine},
-    {&TForm1::hLOSSeries, "hLOSSeries", nullptr, QColor(), 2, Qt::DashLine},
-    {&TForm1::hlcSeries, "hlcSeries", "Растительность", QColor(0x00, 0x80, 0x00), 2, Qt::SolidLine},
-    {&TForm1::hblSeries, "hblSeries", "Строения", QColor(0x80, 0x00, 0x00), 2, Qt::SolidLine},
-    {&TForm1::hseSeries, "hseSeries", "вода", Qt::blue, 1, Qt::NoPen},
+    {&TForm1::hgtSeries, "hgtSeries", &TForm1::hgt_5Series1, "hgt_5Series1",
+     "Профиль трассы", QColor(0x80, 0x80, 0x80), 2, Qt::SolidLine},
+    {&TForm1::fh1Series, "fh1Series", &TForm1::fh1_5Series1, "fh1_5Series1",
+     "Зона Френеля f1", Qt::red, 2, Qt::SolidLine},
+    {&TForm1::fh2Series, "fh2Series", &TForm1::fh2_5Series1, "fh2_5Series1",
+     nullptr, Qt::red, 2, Qt::SolidLine},
+    {&TForm1::fl1Series, "fl1Series", &TForm1::fl1_5Series1, "fl1_5Series1",
+     "Зона Френеля f2", Qt::magenta, 2, Qt::SolidLine},
+    {&TForm1::fl2Series, "fl2Series", &TForm1::fl2_5Series1, "fl2_5Series1",
+     nullptr, Qt::magenta, 2, Qt::SolidLine},
+    {&TForm1::h1antSeries, "h1antSeries", &TForm1::h1ant_5Series1, "h1ant_5Series1",
+     nullptr, QColor(), 5, Qt::SolidLine},
+    {&TForm1::h2antSeries, "h2antSeries", &TForm1::h2ant_5Series1, "h2ant_5Series1",
+     nullptr, QColor(), 5, Qt::SolidLine},
+    {&TForm1::hLOSSeries, "hLOSSeries", &TForm1::hLOS_5Series1, "hLOS_5Series1",
+     nullptr, QColor(), 2, Qt::DashLine},
+    {&TForm1::hlcSeries, "hlcSeries", &TForm1::hlc_5Series1, "hlc_5Series1",
+     "Растительность", QColor(0x00, 0x80, 0x00), 2, Qt::SolidLine},
+    {&TForm1::hblSeries, "hblSeries", &TForm1::hbl_5Series1, "hbl_5Series1",
+     "Строения", QColor(0x80, 0x00, 0x00), 2, Qt::SolidLine},
+    {&TForm1::hseSeries, "hseSeries", &TForm1::hse_5Series1, "hse_5Series1",
+     "вода", Qt::blue, 1, Qt::NoPen},
 };
 
 }  // namespace
 
-QWidget* TForm1::BuildProfileChart() {
+QChartView* TForm1::BuildProfileChart(ProfileChart which) {
+    const bool route = which == ProfileChart::Route;
     auto* chart = new QChart;
     chart->setTitle("__");
     chart->setBackgroundBrush(Qt::white);
@@ -53,7 +67,7 @@ QWidget* TForm1::BuildProfileChart() {
 
     for (const SeriesLook& look : kSeries) {
         auto* series = new QLineSeries;
-        series->setObjectName(QString::fromLatin1(look.name));
+        series->setObjectName(QString::fromLatin1(route ? look.routeName : look.name));
         if (look.legend) series->setName(QString::fromUtf8(look.legend));
         chart->addSeries(series);
         series->attachAxis(axisX);
@@ -70,15 +84,31 @@ QWidget* TForm1::BuildProfileChart() {
         }
         if (!look.legend)
             for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
-        this->*look.series = series;
-        profileSeries_.push_back(series);
+        this->*(route ? look.routeSeries : look.series) = series;
+        (route ? routeProfileSeries_ : profileSeries_).push_back(series);
     }
 
-    Chart1 = new QChartView(chart);
-    Chart1->setObjectName("Chart1");
-    Chart1->setToolTip("Профиль трассы");
-    Chart1->setRenderHint(QPainter::Antialiasing);
-    return Chart1;
+    auto* view = new QChartView(chart);
+    view->setObjectName(route ? "Chart5" : "Chart1");
+    view->setToolTip("Профиль трассы");
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+void TForm1::FillProfileChart(QChartView* view, const std::vector<QLineSeries*>& series, const LinkChart& points) {
+    // Each series is filled in one step; points that are not finite are left out.
+    AxisRange xRange, yRange;
+    for (int s = 0; s < LinkSeriesCount; ++s) {
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(points.Series[s].size()));
+        for (const ChartPoint& p : points.Series[s]) list.append(QPointF(p.X, p.Y));
+        ReplaceFinite(series[s], list, xRange, yRange);
+    }
+    QChart* chart = view->chart();
+    xRange.Apply(chart->axes(Qt::Horizontal).value(0));
+    yRange.Apply(chart->axes(Qt::Vertical).value(0));
+    chart->setTitle(QString::fromStdString(points.Title));
+    chart->legend()->show();
 }
 
 void TForm1::ShowLinkOutcome(const LinkOutcome& outcome) {
@@ -86,17 +116,5 @@ void TForm1::ShowLinkOutcome(const LinkOutcome& outcome) {
         if (auto* label = GroupBox12->findChild<QLabel*>(QString::fromStdString(text.Label)))
             label->setText(QString::fromStdString(text.Text));
 
-    // Each series is filled in one step; points that are not finite are left out.
-    AxisRange xRange, yRange;
-    for (int s = 0; s < LinkSeriesCount; ++s) {
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(outcome.Chart.Series[s].size()));
-        for (const ChartPoint& p : outcome.Chart.Series[s]) points.append(QPointF(p.X, p.Y));
-        ReplaceFinite(profileSeries_[s], points, xRange, yRange);
-    }
-    QChart* chart = Chart1->chart();
-    xRange.Apply(chart->axes(Qt::Horizontal).value(0));
-    yRange.Apply(chart->axes(Qt::Vertical).value(0));
-    chart->setTitle(QString::fromStdString(outcome.Chart.Title));
-    chart->legend()->show();
+    FillProfileChart(Chart1, profileSeries_, outcome.Chart);
 }

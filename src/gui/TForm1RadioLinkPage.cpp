@@ -1,4 +1,5 @@
 #include <QButtonGroup>
+#include <QChartView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,7 +70,7 @@ void TForm1::BuildRadioLinkPage() {
     Platform::BindHandler(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(BuildProfileChart(), 1);
+    right->addWidget(Chart1 = BuildProfileChart(ProfileChart::Link), 1);
     right->addWidget(BuildResultsGroup());
 
     auto* page = new QHBoxLayout(TabSheet1);

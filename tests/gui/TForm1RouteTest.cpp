@@ -1,0 +1,100 @@
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QTableWidget>
+#include <filesystem>
+
+#include "Form1Fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RoutePage : public Form1Test {
+protected:
+    void BeforeStart() override {
+        fs::create_directories("GeoData/SRTM3");
+        for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
+            fs::copy_file(SrtmDir() / name, fs::path("GeoData/SRTM3") / name);
+        for (const auto& map : fs::directory_iterator(ItuDir())) fs::create_symlink(map.path(), map.path().filename());
+    }
+    void SetUp() override {
+        Form1Test::SetUp();
+        form->PageControl1->setCurrentWidget(form->TabSheet5);
+    }
+    QString Cell(int column, int row) const { return form->StringGrid1->item(row - 1, column)->text(); }
+    void SetCell(int column, int row, const QString& text) {
+        form->StringGrid1->item(row - 1, column)->setText(text);
+    }
+    void EnterStations() {
+        const std::pair<QLineEdit*, const char*> fields[] = {
+            {form->Edit93, "Base"}, {form->Edit94, "Car"},  {form->Edit112, "55.7"}, {form->Edit113, "-3.2"},
+            {form->Edit95, "2.4"},  {form->Edit96, "2.5"},  {form->Edit97, "40"},    {form->Edit98, "30"},
+            {form->Edit99, "30"},   {form->Edit100, "2"},   {form->Edit103, "15"},   {form->Edit104, "3"},
+            {form->Edit105, "15"},  {form->Edit106, "3"},   {form->Edit109, "-100"}, {form->Edit110, "-105"},
+            {form->Edit111, "99.9"},
+        };
+        for (const auto& [edit, text] : fields) EnterAndTab(edit, text);
+    }
+};
+
+TEST_F(RoutePage, FieldsRefreshThePageAndPutTheStoredPointsBackIntoTheGrid) {
+    EnterAndTab(form->Edit111, "99.9");
+    EXPECT_EQ(form->Label72->text(), "526");
+    EXPECT_EQ(Cell(0, 100), "100");
+    EXPECT_EQ(Cell(1, 1), "0");
+    EXPECT_EQ(form->ComboBox4->currentText(), "круговая");
+
+    EnterAndTab(form->Edit100, "10.5");  // the mobile antenna accepts up to 10 m
+    EXPECT_EQ(Focused(), form->Edit100);
+    EXPECT_EQ(form->Edit100->text(), "0");
+    EnterAndTab(form->Edit100, "10");
+    EnterAndTab(form->Edit99, "50");
+    EXPECT_EQ(form->Edit99->text(), "50");
+
+    SetCell(1, 1, "55.6");
+    SetCell(3, 1, "12");
+    EnterAndTab(form->Edit111, "99");
+    EXPECT_EQ(Cell(1, 1), "0");
+    EXPECT_EQ(Cell(3, 1), "");
+}
+
+TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
+    EnterStations();
+    SetCell(1, 1, "55.6");
+    SetCell(2, 1, "-2.8");
+    SetCell(1, 2, "55.85");
+    SetCell(2, 2, "-3.4");
+    SetCell(1, 3, "0");
+    SetCell(2, 3, "200");  // out of range: shown as 0
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, QStringList());
+    EXPECT_EQ(recorder.messages, QStringList{"Расчет окончен"});
+    EXPECT_EQ(Cell(2, 3), "0");
+    EXPECT_EQ(Cell(0, 1), "1");
+    EXPECT_FALSE(Cell(3, 1).isEmpty());
+    EXPECT_EQ(Cell(5, 1).toDouble(), form->state().RouteRes.Dist[1]);
+    EXPECT_EQ(Cell(3, 3), "");  // the route ended at row 3
+    EXPECT_TRUE(fs::exists("tmp/1.bmp"));
+    EXPECT_TRUE(fs::exists("tmp/2.bmp"));
+    EXPECT_FALSE(fs::exists("tmp/3.bmp"));
+    EXPECT_EQ(form->Chart5->chart()->title(), "Base - Car  точка №2");
+    EXPECT_FALSE(form->Chart5->isVisible());
+}
+
+TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
+    EnterStations();
+    SetCell(1, 1, "55.6");
+    SetCell(2, 1, "-2.8");
+    SetCell(1, 2, "");
+    form->Button17->click();
+    EXPECT_EQ(recorder.errors.size(), 1);
+    EXPECT_EQ(recorder.messages, QStringList());
+    EXPECT_EQ(form->state().RouteIn.PtLat[1], 55.6);
+    EXPECT_EQ(Cell(3, 1), "");
+    EXPECT_FALSE(fs::exists("tmp/1.bmp"));
+}
+
+}  // namespace
