@@ -63,6 +63,17 @@ void StoreGasAndRain(AppState& state, const LinkGeometry& g, double ptime, doubl
     store(g.St2.Freq, res.Gas21, res.Rain21);
 }
 
+void StoreDiffractionLosses(AppState& state, const LinkGeometry& g, const LinkClearance& c, double ptime, double lat,
+                            double lon, const std::filesystem::path& mapDir) {
+    RadioLinkResult& res = state.LinkRes;
+    StoreFreeSpaceLoss(res, g);
+    StoreDiffraction(state, g, c);
+    // Gas and rain only above 1 GHz; the rain sees the horizon angle from station 2.
+    StoreGasAndRain(state, g, ptime, lat, lon, AtmosphereFrom::AboveOneGigahertz, mapDir);
+    res.Total12 = res.Fsl12 + res.Diff12 + res.Gas12 + res.Rain12;
+    res.Total21 = res.Fsl21 + res.Diff21 + res.Gas21 + res.Rain21;
+}
+
 void StoreMargins(AppState& state) {
     RadioLinkResult& r = state.LinkRes;
     r.Margin12 = r.Pot12 - r.Total12;

@@ -34,6 +34,11 @@ enum class AtmosphereFrom { AboveOneGigahertz, AnyFrequency };
 void StoreGasAndRain(AppState& state, const LinkGeometry& geometry, double ptime, double lat, double lon,
                      AtmosphereFrom from, const std::filesystem::path& mapDir);
 
+// The losses of the diffraction variant into LinkRes: free space, diffraction,
+// then gas and rain above 1 GHz at (lat, lon) for `ptime`, and the totals.
+void StoreDiffractionLosses(AppState& state, const LinkGeometry& geometry, const LinkClearance& clearance,
+                            double ptime, double lat, double lon, const std::filesystem::path& mapDir);
+
 // LinkRes.Margin12 and Margin21 from the potentials and total losses.
 void StoreMargins(AppState& state);
 

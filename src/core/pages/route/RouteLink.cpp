@@ -51,17 +51,9 @@ LinkChart RouteLinkLow(AppState& state, const std::filesystem::path& mapDir) {
     const LinkGeometry g = RoutePointGeometry(state);
     const LinkClearance c = MeasureClearance(g, rules);
     StoreOverlap(state, c);
-    RadioLinkResult& res = state.LinkRes;
-
     StoreRoutePotentials(state);
-    StoreFreeSpaceLoss(res, g);
-    StoreDiffraction(state, g, c);
     // The evaluation point of the whole route is the stationary station.
-    StoreGasAndRain(state, g, state.RouteIn.PTime, state.Refr.MidLat, state.Refr.MidLon,
-                    AtmosphereFrom::AboveOneGigahertz, mapDir);
-
-    res.Total12 = res.Fsl12 + res.Diff12 + res.Gas12 + res.Rain12;
-    res.Total21 = res.Fsl21 + res.Diff21 + res.Gas21 + res.Rain21;
+    StoreDiffractionLosses(state, g, c, state.RouteIn.PTime, state.Refr.MidLat, state.Refr.MidLon, mapDir);
     StoreRouteMargins(state);
     return TitledChart(state, g, c, rules);
 }
