@@ -8,6 +8,9 @@
 #include "pages/radiolink/RadioLinkResult.h"
 #include "pages/radiolink/RefrParams.h"
 #include "pages/tropo/TropoInput.h"
+// "Тропосферный канал"
+#include "pages/tropo/TropoBuildRecord.h"
+#include "pages/tropo/TropoResult.h"
 
 // Everything the pages share for the whole run. Routines that read or write
 // shared state take it by reference, so each can be exercised alone.
@@ -23,4 +26,7 @@ struct AppState {
     MapGrids MapGrid;
     bool StationsSwapped = false;
     LinkBuildRecord LinkBuilt;  // what LinkPath and Refr were last built for by the radio-link request
+    // "Тропосферный канал"
+    TropoResult TropoRes;
+    TropoBuildRecord TropoBuilt;  // what TropoPath was last built for
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "text/NumberText.h"
@@ -49,4 +50,12 @@ template <class Input, class FollowUp>
 std::string NumericFieldText(Input& in, const NumericFieldRule<Input, FollowUp>& rule) {
     const double x = rule.Member(in);
     return rule.Decimals < 0 ? FormatGeneral(x) : FormatFixed(x, rule.Decimals);
+}
+
+// The rule of one edit by its name among a page's rules; nullptr when it has none.
+template <class Rule>
+const Rule* FindFieldRule(std::span<const Rule> rules, std::string_view edit) {
+    for (const Rule& rule : rules)
+        if (edit == rule.Edit) return &rule;
+    return nullptr;
 }

@@ -8,11 +8,13 @@
 #include "models/RadioBasics.h"
 #include "models/RainAttenuation.h"
 
+double LinkPotential(const StationParams& tx, const StationParams& rx) {
+    return tx.Power - tx.TxLoss + tx.TxGain + rx.RxGain - rx.RxLoss - rx.Sens;
+}
+
 void StorePotentials(AppState& state) {
-    const StationParams& s1 = state.LinkIn.St1;
-    const StationParams& s2 = state.LinkIn.St2;
-    state.LinkRes.Pot12 = s1.Power - s1.TxLoss + s1.TxGain + s2.RxGain - s2.RxLoss - s2.Sens;
-    state.LinkRes.Pot21 = s2.Power - s2.TxLoss + s2.TxGain + s1.RxGain - s1.RxLoss - s1.Sens;
+    state.LinkRes.Pot12 = LinkPotential(state.LinkIn.St1, state.LinkIn.St2);
+    state.LinkRes.Pot21 = LinkPotential(state.LinkIn.St2, state.LinkIn.St1);
 }
 
 void StoreFreeSpaceLoss(AppState& state) {

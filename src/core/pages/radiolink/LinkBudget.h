@@ -3,8 +3,13 @@
 #include <filesystem>
 
 struct AppState;
+struct StationParams;
 
 // The terms of the radio-link budget that both link variants compute alike.
+
+// Link budget from `tx` to `rx`: power - transmitter loss + transmitting gain
+// + receiving gain - receiver loss - sensitivity.
+double LinkPotential(const StationParams& tx, const StationParams& rx);
 
 // LinkRes.Pot12 and Pot21 from LinkIn's stations.
 void StorePotentials(AppState& state);

@@ -53,22 +53,14 @@ const std::array<LinkFieldRule, 21> kRules{{
 
 std::span<const LinkFieldRule> LinkFieldRules() { return kRules; }
 
-const LinkFieldRule* FindLinkFieldRule(std::string_view edit) {
-    for (const LinkFieldRule& rule : kRules)
-        if (edit == rule.Edit) return &rule;
-    return nullptr;
-}
+const LinkFieldRule* FindLinkFieldRule(std::string_view edit) { return FindFieldRule(LinkFieldRules(), edit); }
 
 const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) {
     if (const LinkFieldRule* rule = FindLinkFieldRule(edit)) return *rule;
     throw std::out_of_range("no numeric field " + std::string(edit));
 }
 
-void UpdateLinkTimes(RadioLinkInput& in) {
-    const TimePercentages t = TimeFromAvailability(in.Availability);
-    in.PTime = t.PTime;
-    in.QTime = t.QTime;
-}
+void UpdateLinkTimes(RadioLinkInput& in) { UpdateTimes(in); }
 
 std::string PolarizationOfItem(int item) {
     switch (item) {
