@@ -20,20 +20,24 @@ namespace {
 
 constexpr double kNoHorizon = -10000;  // mrad
 
-// The largest elevation (mrad) of the bent profile's interior points seen from
-// an antenna at `altitude` m, with the point's distance from that antenna; the
-// first maximum counted from station 1 is kept.
+// The largest elevation (mrad) of the interior points seen from an antenna at
+// `altitude` m, with its point; the first maximum counted from station 1 is
+// kept. The elevation is taken over the plain terrain and clutter with the
+// Earth's curvature, (height - altitude) / d - d / (2 a_e): the bent profile
+// already holds the curvature, and counting it twice would lift every
+// horizon by up to half the path's Earth angle. On the bent profile the same
+// point is the highest one seen, so the rays drawn there touch it.
 struct Horizon {
     double Angle = kNoHorizon;
     std::int32_t Index = 0;
 };
 
 template <class Distance>
-Horizon FindHorizon(const std::vector<double>& eff, std::int32_t n, double altitude, double ae, Distance distance) {
+Horizon FindHorizon(const PathProfile& path, std::int32_t n, double altitude, double ae, Distance distance) {
     Horizon h;
     for (std::int32_t i = 1; i < n; ++i) {
         const double d = distance(i);
-        const double angle = (eff[i] - altitude) / d - 500 * d / ae;
+        const double angle = (path.Terrain[i] + path.Clutter[i] - altitude) / d - 500 * d / ae;
         if (angle > h.Angle) {
             h.Angle = angle;
             h.Index = i;
@@ -74,7 +78,7 @@ TropoOutcome TraceTropo(AppState& state, const std::filesystem::path& mapDir) {
     const double H1 = path.Terrain[0] + in.St1.AntHeight;
     const double H2 = path.Terrain[n] + in.St2.AntHeight;
 
-    const Horizon t = FindHorizon(eff, n, H1, ae, [&](std::int32_t i) { return i * s; });
+    const Horizon t = FindHorizon(path, n, H1, ae, [&](std::int32_t i) { return i * s; });
     res.ThetaT = t.Angle;
     const double direct = (H2 - H1) / L - 500 * L / ae;
     TropoOutcome outcome;
@@ -82,7 +86,7 @@ TropoOutcome TraceTropo(AppState& state, const std::filesystem::path& mapDir) {
         outcome.NoScatter = true;
         return outcome;
     }
-    const Horizon r = FindHorizon(eff, n, H2, ae, [&](std::int32_t i) { return L - i * s; });
+    const Horizon r = FindHorizon(path, n, H2, ae, [&](std::int32_t i) { return L - i * s; });
     res.Elev1 = t.Angle > 0 ? t.Angle : 0;
     res.Elev2 = r.Angle > 0 ? r.Angle : 0;
 
