@@ -43,6 +43,7 @@ TForm1::TForm1(bool showStartupWindow, QWidget* parent)
     BuildMainMenu();
     BuildRadioLinkPage();
     BuildMapsPage();
+    BuildTropoPage();
     PageControl1->setCurrentIndex(0);
 
     Form2 = new TForm2(this);

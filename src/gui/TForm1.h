@@ -7,6 +7,9 @@
 #include "AppState.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/radiolink/LinkOutcome.h"
+// "Тропосферный канал"
+#include "pages/tropo/TropoInputRules.h"
+#include "pages/tropo/TropoOutcome.h"
 
 class QAction;
 class QButtonGroup;
@@ -164,6 +167,56 @@ public:
     QLabel *Label84 = nullptr, *Label87 = nullptr, *Label91 = nullptr, *Label95 = nullptr, *Label93 = nullptr,
            *Label54 = nullptr, *Label28 = nullptr;
 
+    // "Тропосферный канал": input set, refresh, calculation and its controls
+    void SetID_();
+    void AntennaID_();
+    void TraceClear_();
+    void Edit36Exit();
+    void Edit37Exit();
+    void Edit31Exit();
+    void Edit30Exit();
+    void Edit32Exit();
+    void Edit33Exit();
+    void Edit45Exit();
+    void Edit53Exit();
+    void Edit57Exit();
+    void Edit58Exit();
+    void Edit59Exit();
+    void Edit60Exit();
+    void Edit61Exit();
+    void Edit62Exit();
+    void Edit63Exit();
+    void Edit64Exit();
+    void Edit65Exit();
+    void Edit66Exit();
+    void Edit67Exit();
+    void Edit68Exit();
+    void Edit69Exit();
+    void Edit70Exit();
+    void Edit38Exit();
+    void ComboBox2Change();
+    void Button27Click();
+    QGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr, *GroupBox13 = nullptr;
+    QLineEdit *Edit36 = nullptr, *Edit37 = nullptr, *Edit31 = nullptr, *Edit30 = nullptr, *Edit32 = nullptr,
+              *Edit33 = nullptr, *Edit45 = nullptr, *Edit53 = nullptr, *Edit57 = nullptr, *Edit58 = nullptr,
+              *Edit59 = nullptr, *Edit60 = nullptr, *Edit61 = nullptr, *Edit62 = nullptr, *Edit63 = nullptr,
+              *Edit64 = nullptr, *Edit65 = nullptr, *Edit66 = nullptr, *Edit67 = nullptr, *Edit68 = nullptr,
+              *Edit69 = nullptr, *Edit70 = nullptr, *Edit38 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLabel *Label114 = nullptr, *Label115 = nullptr;
+    QPushButton* Button31 = nullptr;
+    QChartView* Chart2 = nullptr;
+    QLineSeries *Chart2LineSeries1_ = nullptr, *Chart2LineSeries2_ = nullptr, *Chart2LineSeries3_ = nullptr,
+                *Chart2LineSeries4_ = nullptr, *Chart2LineSeries5_ = nullptr, *hgtSeries_ = nullptr,
+                *h1antSeries_ = nullptr, *h2antSeries_ = nullptr;
+    QLabel *Label133 = nullptr, *Label121 = nullptr;
+    QLabel *Label118 = nullptr, *Label120 = nullptr, *Label122 = nullptr, *Label144 = nullptr, *Label145 = nullptr,
+           *Label161 = nullptr, *Label165 = nullptr, *Label162 = nullptr, *Label166 = nullptr, *Label163 = nullptr,
+           *Label167 = nullptr, *Label164 = nullptr, *Label168 = nullptr, *Label125 = nullptr, *Label130 = nullptr,
+           *Label135 = nullptr, *Label136 = nullptr, *Label138 = nullptr, *Label139 = nullptr, *Label127 = nullptr,
+           *Label131 = nullptr, *Label141 = nullptr, *Label142 = nullptr, *Label132 = nullptr, *Label129 = nullptr,
+           *Label174 = nullptr, *Label215 = nullptr;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -192,6 +245,18 @@ private:
 
     // The shared rule of the numeric fields of "Исходные данные".
     void LinkFieldExit(QLineEdit* edit);
+
+    // "Тропосферный канал": page construction, the fields' shared rule and the results
+    void BuildTropoPage();
+    QWidget* BuildTropoInputGroups();
+    QWidget* BuildTropoChart();
+    QWidget* BuildTropoResultsGroup();
+    void TropoFieldExit(QLineEdit* edit);
+    void ShowTropoOutcome(const TropoOutcome& outcome);
+    std::vector<std::pair<const TropoFieldRule*, QLineEdit*>> tropoFields_;
+    std::vector<QLineSeries*> tropoSeries_;       // in the chart's order
+    std::vector<QLabel*> tropoResultLabels_;      // in the order TraceClear_ empties them
+    std::vector<QLabel*> tropoColumnHeadings_;    // shown with the first results
 
     AppState state_;
     bool showStartupWindow_;

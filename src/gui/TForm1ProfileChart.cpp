@@ -1,8 +1,6 @@
 #include <QChart>
 #include <QGroupBox>
 #include <QLabel>
-#include <algorithm>
-#include <cmath>
 #include <QChartView>
 #include <QLegend>
 #include <QLegendMarker>
@@ -10,6 +8,7 @@
 #include <QValueAxis>
 
 #include "TForm1.h"
+#include "widgets/ChartPoints.h"
 
 namespace {
 
@@ -82,45 +81,13 @@ QWidget* TForm1::BuildProfileChart() {
     return Chart1;
 }
 
-namespace {
-
-// Smallest and largest finite value seen, widened by a small margin for the axis.
-struct AxisRange {
-    double Min = INFINITY, Max = -INFINITY;
-    void Take(double v) {
-        Min = std::min(Min, v);
-        Max = std::max(Max, v);
-    }
-    void Apply(QAbstractAxis* axis) const {
-        if (!(Min <= Max)) return;  // nothing finite to show
-        const double margin = Max > Min ? (Max - Min) * 0.03 : 1;
-        axis->setRange(Min - margin, Max + margin);
-    }
-};
-
-}  // namespace
-
 void TForm1::ShowLinkOutcome(const LinkOutcome& outcome) {
     for (const LabelText& text : outcome.Labels)
         if (auto* label = GroupBox12->findChild<QLabel*>(QString::fromStdString(text.Label)))
             label->setText(QString::fromStdString(text.Text));
 
-    // Each series is filled in one step; points that are not finite are left out.
-    AxisRange xRange, yRange;
-    for (int s = 0; s < LinkSeriesCount; ++s) {
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(outcome.Chart.Series[s].size()));
-        for (const ChartPoint& p : outcome.Chart.Series[s]) {
-            if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
-            points.append(QPointF(p.X, p.Y));
-            xRange.Take(p.X);
-            yRange.Take(p.Y);
-        }
-        profileSeries_[s]->replace(points);
-    }
     QChart* chart = Chart1->chart();
-    xRange.Apply(chart->axes(Qt::Horizontal).value(0));
-    yRange.Apply(chart->axes(Qt::Vertical).value(0));
+    ShowChartPoints(chart, profileSeries_, outcome.Chart.Series);
     chart->setTitle(QString::fromStdString(outcome.Chart.Title));
     chart->legend()->show();
 }

@@ -4,10 +4,9 @@
 
 #include "TForm1.h"
 #include "widgets/Named.h"
+#include "widgets/ValueLabel.h"
 
 namespace {
-
-enum class Look { Plain, Bold, Italic, RedBold };
 
 struct ValueLabel {
     QLabel* TForm1::*label;
@@ -54,17 +53,6 @@ QLabel* TForm1::*const kClearOrder[] = {
     &TForm1::Label171, &TForm1::Label202, &TForm1::Label207, &TForm1::Label209,
 };
 
-QLabel* MakeValueLabel(const ValueLabel& value) {
-    QLabel* label = Named<QLabel>(value.name, "---");
-    QFont font = label->font();
-    font.setBold(value.look == Look::Bold || value.look == Look::RedBold);
-    font.setItalic(value.look == Look::Italic);
-    label->setFont(font);
-    if (value.look == Look::RedBold) label->setStyleSheet("color: red;");
-    label->setMinimumWidth(60);
-    return label;
-}
-
 }  // namespace
 
 QWidget* TForm1::BuildResultsGroup() {
@@ -81,7 +69,7 @@ QWidget* TForm1::BuildResultsGroup() {
             grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, firstColumn);
             for (const auto& [value, column] : {std::pair{r.to2, 1}, std::pair{r.to1, 2}}) {
                 if (!value.label) continue;
-                this->*value.label = MakeValueLabel(value);
+                this->*value.label = MakeValueLabel(value.name, value.look);
                 grid->addWidget(this->*value.label, row, firstColumn + column);
             }
             ++row;
