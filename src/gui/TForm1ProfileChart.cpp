@@ -38,18 +38,11 @@ const SeriesLook kSeries[] = {
 }  // namespace
 
 QWidget* TForm1::BuildProfileChart() {
-    auto* chart = new QChart;
-    chart->setTitle("__");
-    chart->setBackgroundBrush(Qt::white);
+    QChart* chart = NewProfileChart("__");
+    QAbstractAxis* axisX = chart->axes(Qt::Horizontal).value(0);
+    QAbstractAxis* axisY = chart->axes(Qt::Vertical).value(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setBackgroundVisible(false);
-
-    auto* axisX = new QValueAxis;
-    axisX->setTitleText("Расстояние, км");
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText("Высота, м");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
 
     for (const SeriesLook& look : kSeries) {
         auto* series = new QLineSeries;

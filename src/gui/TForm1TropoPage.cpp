@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "TForm1.h"
+#include "widgets/ChartPoints.h"
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
 #include "widgets/ClickableGroupBox.h"
@@ -148,16 +149,10 @@ QWidget* TForm1::BuildTropoInputGroups() {
 }
 
 QWidget* TForm1::BuildTropoChart() {
-    auto* chart = new QChart;
-    chart->setTitle(" - ");
-    chart->setBackgroundBrush(Qt::white);
+    QChart* chart = NewProfileChart(" - ");
+    QAbstractAxis* axisX = chart->axes(Qt::Horizontal).value(0);
+    QAbstractAxis* axisY = chart->axes(Qt::Vertical).value(0);
     chart->legend()->hide();  // no series is listed
-    auto* axisX = new QValueAxis;
-    axisX->setTitleText("Расстояние, км");
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText("Высота, м");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
 
     for (std::size_t s = 0; s < std::size(kTropoSeries); ++s) {
         const TropoSeriesLook& look = kTropoSeries[s];

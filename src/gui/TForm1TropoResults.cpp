@@ -1,29 +1,17 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "ResultRows.h"
 #include "TForm1.h"
 #include "platform/Guarded.h"
 #include "widgets/ClickableGroupBox.h"
 #include "widgets/Named.h"
-#include "widgets/ValueLabel.h"
 
 namespace {
 
-struct TropoValue {
-    QLabel* TForm1::*label;  // nullptr: no value in this column
-    const char* name;
-    Look look;
-};
-
-struct TropoResultRow {
-    const char* caption;
-    TropoValue to2;  // column "1->2"
-    TropoValue to1;  // column "2->1"
-};
-
 #define TROPO_VALUE(n, look) {&TForm1::Label##n, "Label" #n, Look::look}
 
-const TropoResultRow kGeometryRows[] = {
+const ResultRow kGeometryRows[] = {
     {"Длина трассы, км", TROPO_VALUE(118, Bold), {}},
     {"Азимут, градусов", TROPO_VALUE(120, Plain), TROPO_VALUE(122, Plain)},
     {"Угол места, градусов", TROPO_VALUE(144, Plain), TROPO_VALUE(145, Plain)},
@@ -33,7 +21,7 @@ const TropoResultRow kGeometryRows[] = {
     {"ДН антенны ПРМ, град.", TROPO_VALUE(164, Plain), TROPO_VALUE(168, Plain)},
 };
 
-const TropoResultRow kBudgetRows[] = {
+const ResultRow kBudgetRows[] = {
     {"Потенциал, дБ", TROPO_VALUE(125, Plain), TROPO_VALUE(130, Plain)},
     {"Потери, дБ:", {}, {}},
     {"Атмосфера", TROPO_VALUE(135, Plain), TROPO_VALUE(136, Plain)},
@@ -76,16 +64,7 @@ QWidget* TForm1::BuildTropoResultsGroup() {
         }
         grid->addWidget(to2, 0, firstColumn + 1);
         grid->addWidget(to1, 0, firstColumn + 2);
-        int row = 1;
-        for (const TropoResultRow& r : rows) {
-            grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, firstColumn);
-            for (const auto& [value, column] : {std::pair{r.to2, 1}, std::pair{r.to1, 2}}) {
-                if (!value.label) continue;
-                this->*value.label = MakeValueLabel(value.name, value.look);
-                grid->addWidget(this->*value.label, row, firstColumn + column);
-            }
-            ++row;
-        }
+        AddResultRows(*this, grid, rows, firstColumn);
     };
     addBlock(kGeometryRows, 0, Label133, Label121);
     addBlock(kBudgetRows, 4, new QLabel("1->2"), new QLabel("2->1"));

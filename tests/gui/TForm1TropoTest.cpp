@@ -96,12 +96,7 @@ TEST_F(TropoPage, NamesPolarisationAndTabOrder) {
 // The page in a working folder with the sample terrain tiles and the ITU-R maps.
 class TropoCalculation : public TropoPage {
 protected:
-    void BeforeStart() override {
-        fs::create_directories("GeoData/SRTM3");
-        for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
-            fs::copy_file(SrtmDir() / name, fs::path("GeoData/SRTM3") / name);
-        for (const auto& map : fs::directory_iterator(ItuDir())) fs::create_symlink(map.path(), map.path().filename());
-    }
+    void BeforeStart() override { PutSampleTilesAndMaps(); }
     void EnterStations(const char* lat1, const char* lon1, const char* lat2, const char* lon2) {
         EnterAndTab(form->Edit36, "A");
         EnterAndTab(form->Edit37, "B");

@@ -24,6 +24,19 @@ struct AxisRange {
 
 }  // namespace
 
+QChart* NewProfileChart(const char* title) {
+    auto* chart = new QChart;
+    chart->setTitle(QString::fromUtf8(title));
+    chart->setBackgroundBrush(Qt::white);
+    auto* axisX = new QValueAxis;
+    axisX->setTitleText("Расстояние, км");
+    auto* axisY = new QValueAxis;
+    axisY->setTitleText("Высота, м");
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    return chart;
+}
+
 void ShowChartPoints(QChart* chart, std::span<QLineSeries* const> series,
                      std::span<const std::vector<ChartPoint>> points) {
     AxisRange xRange, yRange;
