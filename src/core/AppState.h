@@ -1,6 +1,9 @@
 #pragma once
 
 #include "geodata/PathProfile.h"
+#include "pages/aircraft/GroundAirInput.h"
+#include "pages/aircraft/GroundAirResult.h"
+#include "pages/calculator/CalcState.h"
 #include "pages/maps/MapGrids.h"
 #include "pages/radiolink/LinkBuildRecord.h"
 #include "pages/radiolink/ObstacleTable.h"
@@ -18,6 +21,9 @@ struct AppState {
     RadioLinkInput LinkIn;
     RadioLinkResult LinkRes;
     TropoInput TropoIn;
+    // "Канал ЗС-ЛА"
+    GroundAirInput AirIn;
+    GroundAirResult AirRes;
     RefrParams Refr;
     double HorizonAngle = 0;  // mrad, left by the last delta-Bullington calculation
     ObstacleTable Obstacles;
@@ -26,6 +32,7 @@ struct AppState {
     MapGrids MapGrid;
     bool StationsSwapped = false;
     LinkBuildRecord LinkBuilt;  // what LinkPath and Refr were last built for by the radio-link request
+    CalcState Calc;  // the "Радиокалькулятор" page's last entries
     // "Тропосферный канал"
     TropoResult TropoRes;
     TropoBuildRecord TropoBuilt;  // what TropoPath was last built for

@@ -43,6 +43,8 @@ TForm1::TForm1(bool showStartupWindow, QWidget* parent)
     BuildMainMenu();
     BuildRadioLinkPage();
     BuildMapsPage();
+    BuildAircraftPage();
+    BuildCalculatorPage();
     BuildTropoPage();
     PageControl1->setCurrentIndex(0);
 

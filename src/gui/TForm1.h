@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppState.h"
+#include "pages/aircraft/AirInputRules.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/radiolink/LinkOutcome.h"
 // "Тропосферный канал"
@@ -24,10 +25,13 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class CanvasImage;
+class ClickableLabel;
 class FieldExits;
 class TForm2;
 class TForm3;
 enum class CoverDirection;
+struct FlightMargins;
+struct CalcText;
 
 // The main window: its pages, main menu, handlers and page routines.
 class TForm1 : public QMainWindow {
@@ -101,6 +105,37 @@ public:
     void Button14Click();
     void Button13Click();
 
+    // "Канал ЗС-ЛА": input set, refresh and the margin along the flight
+    void SetID_4();
+    void Edit71Exit();
+    void Edit72Exit();
+    void Edit73Exit();
+    void Edit74Exit();
+    void Edit75Exit();
+    void Edit76Exit();
+    void Edit77Exit();
+    void Edit78Exit();
+    void Edit79Exit();
+    void Edit80Exit();
+    void Edit81Exit();
+    void Edit82Exit();
+    void Edit83Exit();
+    void Edit84Exit();
+    void Edit85Exit();
+    void Edit86Exit();
+    void Edit87Exit();
+    void Edit88Exit();
+    void Edit1Exit();
+    void Edit2Exit();
+    void Edit89Exit();
+    void Edit90Exit();
+    void Edit137Exit();  // exit of Edit91
+    void Edit92Exit();
+    void ComboBox3Change();
+    void Button16Click();
+    void graphClear_4();
+    void Label81Click();
+
     // Windows
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
@@ -167,6 +202,60 @@ public:
     QLabel *Label84 = nullptr, *Label87 = nullptr, *Label91 = nullptr, *Label95 = nullptr, *Label93 = nullptr,
            *Label54 = nullptr, *Label28 = nullptr;
 
+    // "Канал ЗС-ЛА": fields, potentials, export group and margin chart
+    QLineEdit *Edit71 = nullptr, *Edit72 = nullptr, *Edit73 = nullptr, *Edit74 = nullptr, *Edit75 = nullptr,
+              *Edit76 = nullptr, *Edit77 = nullptr, *Edit78 = nullptr, *Edit79 = nullptr, *Edit80 = nullptr,
+              *Edit81 = nullptr, *Edit82 = nullptr, *Edit83 = nullptr, *Edit84 = nullptr, *Edit85 = nullptr,
+              *Edit86 = nullptr, *Edit87 = nullptr, *Edit88 = nullptr, *Edit1 = nullptr, *Edit2 = nullptr,
+              *Edit89 = nullptr, *Edit90 = nullptr, *Edit91 = nullptr, *Edit92 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QLabel *Label217 = nullptr, *Label180 = nullptr, *Label181 = nullptr, *Label45 = nullptr;
+    ClickableLabel* Label81 = nullptr;
+    QPushButton *Button16 = nullptr, *Button15 = nullptr;
+    QChartView* Chart4 = nullptr;
+    QLineSeries *mar12Series = nullptr, *mar21Series = nullptr, *zeroMarginSeries = nullptr;
+    // "Радиокалькулятор"
+    void Edit114Exit();
+    void Edit115Exit();
+    void Edit116Exit();
+    void Edit117Exit();
+    void Edit118Exit();
+    void Edit119Exit();
+    void Edit120Exit();
+    void Edit121Exit();
+    void Edit122Exit();
+    void Edit123Exit();
+    void Edit124Exit();
+    void Edit125Exit();
+    void Edit126Exit();
+    void Edit127Exit();
+    void Edit128Exit();
+    void Edit129Exit();
+    void Edit130Exit();
+    void Edit131Exit();
+    void Edit132Exit();
+    void Edit133Exit();
+    void Edit134Exit();
+    void Edit135Exit();
+    void Edit136Exit();
+    void Edit3Exit();
+    void Edit4Exit();
+    void Edit5Exit();
+    void Edit6Exit();
+    void Button1Click();
+    void Button3Click();
+    void TabSheet7Show();
+    void GroupBox1Click();
+    QLineEdit *Edit114 = nullptr, *Edit115 = nullptr, *Edit116 = nullptr, *Edit117 = nullptr, *Edit118 = nullptr,
+              *Edit119 = nullptr, *Edit120 = nullptr, *Edit121 = nullptr, *Edit122 = nullptr, *Edit123 = nullptr,
+              *Edit124 = nullptr, *Edit125 = nullptr, *Edit126 = nullptr, *Edit127 = nullptr, *Edit128 = nullptr,
+              *Edit129 = nullptr, *Edit130 = nullptr, *Edit131 = nullptr, *Edit132 = nullptr, *Edit133 = nullptr,
+              *Edit134 = nullptr, *Edit135 = nullptr, *Edit136 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+              *Edit5 = nullptr, *Edit6 = nullptr;
+    QLabel *Label198 = nullptr, *Label201 = nullptr, *Label237 = nullptr, *Label203 = nullptr, *Label204 = nullptr,
+           *Label205 = nullptr, *Label206 = nullptr, *Label216 = nullptr;
+    QPushButton *Button1 = nullptr, *Button3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
     // "Тропосферный канал": input set, refresh, calculation and its controls
     void SetID_();
     void AntennaID_();
@@ -246,6 +335,16 @@ private:
     // The shared rule of the numeric fields of "Исходные данные".
     void LinkFieldExit(QLineEdit* edit);
 
+    // "Канал ЗС-ЛА": page construction, the shared rule of its numeric fields, the chart
+    void BuildAircraftPage();
+    QWidget* BuildAircraftInputs();
+    QWidget* BuildMarginChart();
+    void AirFieldExit(QLineEdit* edit);
+    void ShowFlightMargins(const FlightMargins& margins);
+    // "Радиокалькулятор": the page, and what leaving one of its edits does.
+    void BuildCalculatorPage();
+    void CalculatorFieldExit(QLineEdit* edit);
+    void ShowCalcTexts(const std::vector<CalcText>& texts);
     // "Тропосферный канал": page construction, the fields' shared rule and the results
     void BuildTropoPage();
     QWidget* BuildTropoInputGroups();
@@ -270,5 +369,7 @@ private:
     std::vector<CanvasImage*> bandSwatches_;   // height bands, band 0 (lowest) first
     std::vector<QLabel*> bandLabels_;          // band boundaries, the minimum first
     std::vector<CanvasImage*> classSwatches_;  // land-cover classes, code 0 first
+    // "Канал ЗС-ЛА"
+    std::vector<std::pair<const AirFieldRule*, QLineEdit*>> airFields_;
     std::unique_ptr<FieldExits> fieldExits_;   // last: no exit handler runs while the window is destroyed
 };

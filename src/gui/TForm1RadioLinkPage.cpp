@@ -11,6 +11,7 @@
 #include "TForm1.h"
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
+#include "widgets/CaptionValue.h"
 #include "widgets/Named.h"
 
 namespace {
@@ -137,11 +138,8 @@ QWidget* TForm1::BuildLinkInputGroup() {
 
     // The lost minutes stand inside the blanks of their caption.
     Label71 = Named<QLabel>("Label71", "( потерянных минут/год:                             )");
-    Label71->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label46 = Named<QLabel>("Label46", Label71);
-    Label46->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label46->move(Label71->fontMetrics().horizontalAdvance("( потерянных минут/год: "), 0);
-    Label46->setFixedWidth(Label71->fontMetrics().horizontalAdvance("                           "));
+    PlaceValueInCaption(Label71, Label46, "( потерянных минут/год: ", "                           ");
     grid->addWidget(Label71, row++, 0, 1, 3);
     return group;
 }

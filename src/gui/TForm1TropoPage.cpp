@@ -8,14 +8,13 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include "TForm1.h"
-#include "widgets/ChartPoints.h"
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
-#include "widgets/ClickableGroupBox.h"
+#include "widgets/CaptionValue.h"
+#include "widgets/ChartPoints.h"
 #include "widgets/Named.h"
 
 namespace {
@@ -142,8 +141,7 @@ QWidget* TForm1::BuildTropoInputGroups() {
     // The lost minutes stand inside the blanks of their caption.
     Label114 = Named<QLabel>("Label114", "(потерянных минут/год:                              )");
     Label115 = Named<QLabel>("Label115", Label114);
-    Label115->move(Label114->fontMetrics().horizontalAdvance("(потерянных минут/год: "), 0);
-    Label115->setFixedWidth(Label114->fontMetrics().horizontalAdvance("                           "));
+    PlaceValueInCaption(Label114, Label115, "(потерянных минут/год: ", "                           ");
     grid->addWidget(Label114, row++, 0, 1, 3);
     return column;
 }

@@ -15,7 +15,9 @@
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
-    setWindowTitle(QString());
+    // No caption text. An empty title would make the window system show the
+    // program's name instead, so the title is a single blank.
+    setWindowTitle(" ");
     setFixedSize(579, 195);
 
     Image1 = Named<QLabel>("Image1");

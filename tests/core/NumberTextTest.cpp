@@ -71,4 +71,13 @@ TEST_F(NumberText, WholeNumbersRoundHalvesToEven) {
     EXPECT_EQ(FormatRounded(std::nan("")), "Nan");
 }
 
+TEST_F(NumberText, ExponentFormat) {
+    struct Case { double value; const char* expected; };
+    const Case cases[] = {
+        {1000, "1.000E+03"}, {2.51188643e-7, "2.512E-07"}, {1, "1.000E+00"}, {0, "0.000E+00"},
+        {1e100, "1.000E+100"}, {-0.0015, "-1.500E-03"}, {HUGE_VAL, "+Inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.value), c.expected) << c.value;
+}
+
 }  // namespace

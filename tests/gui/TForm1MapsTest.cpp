@@ -3,10 +3,12 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QTabWidget>
 
 #include "MapsPageFixture.h"
 #include "geodata/Tiles.h"
+#include "pages/maps/MapPixel.h"
 #include "widgets/CanvasImage.h"
 
 namespace {
@@ -105,6 +107,147 @@ TEST_F(MapsPage, ClicksBeforeAnyMapOrOffThePictureMoveNothing) {
     EXPECT_EQ(form->state().LinkIn.Lat2, lat2);
     EXPECT_TRUE(form->CheckBox2->isChecked());
     EXPECT_TRUE(recorder.errors.isEmpty());
+}
+
+// The main window as it starts, before any field was left.
+class MapsPageAtStart : public Form1Test {};
+
+TEST_F(MapsPageAtStart, SizesHintsAndHiddenLegends) {
+    form->PageControl1->setCurrentIndex(1);
+    const QStringList sizes{"200x200 км", "100х100 км", "50 х 50 км", "25 х 25 км", "12.5х12.5 км"};
+    ASSERT_EQ(form->ComboBox25->count(), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) EXPECT_EQ(form->ComboBox25->itemText(i), sizes[i]) << i;
+    EXPECT_EQ(form->ComboBox25->currentIndex(), 1);
+    EXPECT_EQ(form->state().MapGrid.Zoom, 0);  // set only by a choice or a build
+
+    EXPECT_EQ(form->Image1->toolTip(), "Карта высот");
+    EXPECT_EQ(form->Image3->toolTip(), "Карта подстилающей поверхности");
+    const std::pair<CanvasImage*, const char*> classes[] = {
+        {form->Image2, "Вода"},
+        {form->Image5, "Вечнозеленый хвойный лес"},
+        {form->Image7, "Вечнозеленый лиственный лес"},
+        {form->Image8, "Сезонный хвойный лес"},
+        {form->Image9, "Сезонный лиственный лес"},
+        {form->Image10, "Смешаный лес"},
+        {form->Image11, "Лесопосадки"},
+        {form->Image4, "Лесостепь"},
+        {form->Image12, "Плотный кустарник"},
+        {form->Image13, "Редкий кустарник"},
+        {form->Image14, "Степь"},
+        {form->Image15, "Пашня"},
+        {form->Image16, "Открытый грунт"},
+        {form->Image17, "Низкие здания"},
+        {form->Image18, "Высокие здания"},
+        {form->Image19, "Нет данных"},
+    };
+    for (const auto& [swatch, hint] : classes) {
+        EXPECT_EQ(swatch->toolTip(), QString::fromUtf8(hint)) << swatch->objectName().toStdString();
+        EXPECT_EQ(swatch->canvas().size(), QSize(26, 16));
+    }
+    for (CanvasImage* swatch : {form->Image6, form->Image20, form->Image24, form->Image28})
+        EXPECT_EQ(swatch->canvas().size(), QSize(30, 16));
+
+    EXPECT_EQ(form->Label57->text(), "  Шаг\nсетки, \n   км:");
+    EXPECT_EQ(form->Label68->text(), "____");
+    EXPECT_EQ(form->Label74->text(), " Запас\nс/ш, дБ");
+    EXPECT_EQ(form->Label73->text(), ">12");
+    EXPECT_EQ(form->Label67->text(), "6-12");
+    EXPECT_EQ(form->Label66->text(), "0-6");
+    EXPECT_EQ(form->Label28->text(), "Запас С/Ш, дБ");
+    EXPECT_EQ(form->Label102->text(), "Высота, м");
+    EXPECT_EQ(form->Label55->text(), "");
+    EXPECT_TRUE(form->Label68->isVisible());
+    EXPECT_TRUE(form->Label55->isVisible());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{form->Label102, form->Label123, form->Label113, form->Label57,
+                                                          form->Label74, form->Label73, form->Label67, form->Label66,
+                                                          form->Image30, form->Image31, form->Image32, form->Label110,
+                                                          form->Label51, form->Label52, form->ProgressBar1})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    for (QWidget* off : std::initializer_list<QWidget*>{form->Button12, form->Button13, form->Button14, form->CheckBox2})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+}
+
+TEST_F(MapsPage, RebuildTakesBackThePickAndTheFilterButOnlyARebuild) {
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    // As after a coverage run with the pick mode on.
+    auto coverageDone = [&] {
+        form->Button13->setEnabled(true);
+        TickPick();
+        for (QLabel* label : {form->Label51, form->Label54}) label->show();
+    };
+    coverageDone();
+    MapGrids& g = form->state().MapGrid;
+    form->state().LinkIn.PrevLat1 = form->state().LinkIn.Lat1;
+    form->state().LinkIn.PrevLon1 = form->state().LinkIn.Lon1;
+    form->state().LinkIn.PrevLat2 = form->state().LinkIn.Lat2;
+    form->state().LinkIn.PrevLon2 = form->state().LinkIn.Lon2;
+    QTest::mouseClick(form->Button6, Qt::LeftButton);  // no rebuild
+    EXPECT_TRUE(form->Button13->isEnabled());
+    EXPECT_TRUE(form->CheckBox2->isEnabled());
+    EXPECT_TRUE(g.SelectMode);
+    EXPECT_TRUE(form->Label54->isVisible());
+    EXPECT_FALSE(form->Label51->isVisible());
+
+    coverageDone();
+    form->state().StationsSwapped = true;
+    QTest::mouseClick(form->Button6, Qt::LeftButton);  // rebuild
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_FALSE(form->state().StationsSwapped);
+    EXPECT_FALSE(g.SelectMode);
+    EXPECT_FALSE(form->Button13->isEnabled());
+    EXPECT_FALSE(form->CheckBox2->isEnabled());
+    EXPECT_TRUE(form->Button12->isEnabled());
+    EXPECT_TRUE(form->Button14->isEnabled());
+    for (QLabel* hidden : {form->Label51, form->Label52, form->Label54, form->Label84, form->Label87, form->Label91,
+                           form->Label95, form->Label93, form->Label110})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    // The coordinates of station 2 were written all the same, to hundredths.
+    EXPECT_EQ(form->Label84->text(), "2");
+}
+
+TEST_F(MapsPage, PickLeavesTheOldLinkBlackAndEveryClickClearsTheResults) {
+    RadioLinkInput& in = form->state().LinkIn;
+    in.Lat2 = 55.6;  // 11.1 km north of station 1, on the map
+    in.Lon2 = -3.5;
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    const std::optional<MapPixel> old = Station2Pixel(form->state());
+    ASSERT_TRUE(old);
+    ASSERT_EQ(old->X, 300);
+    EXPECT_EQ(form->Label91->text(), "500");  // the land-cover map shows height and distance
+    EXPECT_TRUE(form->Label91->isVisible());
+    EXPECT_EQ(form->Label95->text(), "11.17");
+    for (int y = old->Y + 2; y < 296; ++y) ASSERT_EQ(HeightPixel(300, y), 0xFF00FFu) << y;
+
+    // After "Открыть" the canvas pen is the link line's, solid: the old link turns black all along.
+    TickPick();
+    form->Label30->setText("12.3");
+    ClickAt(form->Image3, 450, 450);
+    for (int y = old->Y + 2; y < 296; ++y) {
+        ASSERT_EQ(HeightPixel(300, y), 0x000000u) << y;
+        ASSERT_EQ(ClassPixel(300, y), 0x000000u) << y;
+    }
+    EXPECT_EQ(HeightPixel(375, 375), 0xFF00FFu);  // the new link, half-way
+    EXPECT_EQ(form->Label30->text(), "");
+    EXPECT_EQ(form->Label95->text(), "35.4");  // sqrt(150² + 150²) / 6 km to tenths
+
+    // Without the pick mode a click moves nothing but still clears the radio link's results.
+    form->Label30->setText("12.3");
+    const double lat2 = in.Lat2;
+    ClickAt(form->Image1, 200, 450);
+    EXPECT_EQ(in.Lat2, lat2);
+    EXPECT_EQ(form->Label30->text(), "");
+
+    // The last drawing was the range rings, so the next pick blackens the link with their dashes.
+    TickPick();
+    ClickAt(form->Image1, 200, 200);
+    int black = 0, magenta = 0;
+    for (int k = 320; k < 430; ++k) {
+        const QRgb pixel = HeightPixel(k, k);
+        black += pixel == 0x000000u;
+        magenta += pixel == 0xFF00FFu;
+    }
+    EXPECT_GT(black, 10);
+    EXPECT_GT(magenta, 10);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "text/NumberText.h"
@@ -52,10 +54,19 @@ std::string NumericFieldText(Input& in, const NumericFieldRule<Input, FollowUp>&
     return rule.Decimals < 0 ? FormatGeneral(x) : FormatFixed(x, rule.Decimals);
 }
 
-// The rule of one edit by its name among a page's rules; nullptr when it has none.
-template <class Rule>
-const Rule* FindFieldRule(std::span<const Rule> rules, std::string_view edit) {
-    for (const Rule& rule : rules)
+// The rule of one edit by its name among a page's rules: nullptr, respectively
+// std::out_of_range, for an edit without one.
+template <class Input, class FollowUp>
+const NumericFieldRule<Input, FollowUp>* FindFieldRule(std::span<const NumericFieldRule<Input, FollowUp>> rules,
+                                                       std::string_view edit) {
+    for (const auto& rule : rules)
         if (edit == rule.Edit) return &rule;
     return nullptr;
+}
+
+template <class Input, class FollowUp>
+const NumericFieldRule<Input, FollowUp>& FieldRuleOf(std::span<const NumericFieldRule<Input, FollowUp>> rules,
+                                                     std::string_view edit) {
+    if (const auto* rule = FindFieldRule(rules, edit)) return *rule;
+    throw std::out_of_range("no numeric field " + std::string(edit));
 }

@@ -122,3 +122,12 @@ std::string FormatRounded(double value) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     return FormatFixed(std::nearbyint(value), 0);
 }
+
+std::string FormatExponent(double value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    std::array<char, 32> buf{};
+    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 3);
+    std::string text(buf.data(), ptr);
+    text[text.find('e')] = 'E';
+    return text;
+}

@@ -23,3 +23,6 @@ std::string FormatGeneral(double value);
 
 // Whole number, halves to even; non-finite values give their usual text.
 std::string FormatRounded(double value);
+
+// Four significant digits in exponent form: "1.000E+03", "2.512E-07", "1.000E+100".
+std::string FormatExponent(double value);

@@ -3,26 +3,8 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <algorithm>
-#include <cmath>
 
-namespace {
-
-// Smallest and largest finite value seen, widened by a small margin for the axis.
-struct AxisRange {
-    double Min = INFINITY, Max = -INFINITY;
-    void Take(double v) {
-        Min = std::min(Min, v);
-        Max = std::max(Max, v);
-    }
-    void Apply(QAbstractAxis* axis) const {
-        if (!axis || !(Min <= Max)) return;  // nothing finite to show
-        const double margin = Max > Min ? (Max - Min) * 0.03 : 1;
-        axis->setRange(Min - margin, Max + margin);
-    }
-};
-
-}  // namespace
+#include "widgets/FiniteSeries.h"
 
 QChart* NewProfileChart(const char* title) {
     auto* chart = new QChart;
@@ -43,13 +25,8 @@ void ShowChartPoints(QChart* chart, std::span<QLineSeries* const> series,
     for (std::size_t s = 0; s < series.size() && s < points.size(); ++s) {
         QList<QPointF> list;
         list.reserve(static_cast<qsizetype>(points[s].size()));
-        for (const ChartPoint& p : points[s]) {
-            if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
-            list.append(QPointF(p.X, p.Y));
-            xRange.Take(p.X);
-            yRange.Take(p.Y);
-        }
-        series[s]->replace(list);
+        for (const ChartPoint& p : points[s]) list.append(QPointF(p.X, p.Y));
+        ReplaceFinite(series[s], list, xRange, yRange);
     }
     xRange.Apply(chart->axes(Qt::Horizontal).value(0));
     yRange.Apply(chart->axes(Qt::Vertical).value(0));

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-// A group box with a click event on its own area.
+// A group box with a click event on its own area (not on the controls inside it).
 class ClickableGroupBox : public QGroupBox {
     Q_OBJECT
 public:
@@ -12,6 +12,5 @@ signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -1,7 +1,6 @@
 #include "pages/radiolink/LinkInputRules.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "pages/Availability.h"
 
@@ -55,10 +54,7 @@ std::span<const LinkFieldRule> LinkFieldRules() { return kRules; }
 
 const LinkFieldRule* FindLinkFieldRule(std::string_view edit) { return FindFieldRule(LinkFieldRules(), edit); }
 
-const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) {
-    if (const LinkFieldRule* rule = FindLinkFieldRule(edit)) return *rule;
-    throw std::out_of_range("no numeric field " + std::string(edit));
-}
+const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) { return FieldRuleOf(LinkFieldRules(), edit); }
 
 void UpdateLinkTimes(RadioLinkInput& in) { UpdateTimes(in); }
 

@@ -1,8 +1,6 @@
 #include "pages/tropo/TropoInputRules.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
 
 #include "pages/tropo/DishAntenna.h"
 
@@ -56,10 +54,7 @@ std::span<const TropoFieldRule> TropoFieldRules() { return kRules; }
 
 const TropoFieldRule* FindTropoFieldRule(std::string_view edit) { return FindFieldRule(TropoFieldRules(), edit); }
 
-const TropoFieldRule& TropoFieldRuleOf(std::string_view edit) {
-    if (const TropoFieldRule* rule = FindTropoFieldRule(edit)) return *rule;
-    throw std::out_of_range("no numeric field " + std::string(edit));
-}
+const TropoFieldRule& TropoFieldRuleOf(std::string_view edit) { return FieldRuleOf(TropoFieldRules(), edit); }
 
 void DeriveDishesAfter(TropoInput& in, TropoFollowUp then) {
     switch (then) {

@@ -136,7 +136,9 @@ TEST(TraceTropo, NoScatterGeometryKeepsTheResults) {
         EXPECT_EQ(s.TropoPath.Length, GreatCircleDistance(55, -3, 55, -2.9));
         EXPECT_EQ(s.TropoPath.EffProfile.size(), terrain.size());
         EXPECT_NEAR(s.TropoIn.St1.TxGain, 23.31, 0.005);
-        if (terrain.size() == 2) EXPECT_EQ(s.TropoRes.ThetaT, -10000);  // no interior point
+        if (terrain.size() == 2) {
+            EXPECT_EQ(s.TropoRes.ThetaT, -10000);  // no interior point
+        }
     }
 }
 

@@ -26,7 +26,9 @@ TEST(TropoFieldRules, AcceptExactlyTheirIntervals) {
         const TropoFieldRule& rule = TropoFieldRuleOf(c.edit);
         rule.Member(in) = 123.25;  // a rejected entry keeps it
         EXPECT_EQ(ApplyNumericField(in, rule, c.text), c.accepted) << c.edit << ' ' << c.text;
-        if (!c.accepted) EXPECT_EQ(rule.Member(in), 123.25) << c.edit;
+        if (!c.accepted) {
+            EXPECT_EQ(rule.Member(in), 123.25) << c.edit;
+        }
     }
     EXPECT_EQ(FindTropoFieldRule("Edit36"), nullptr);  // names are not numeric fields
     EXPECT_EQ(TropoFieldRules().size(), 21u);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+
+class QAbstractAxis;
+class QLineSeries;
+
+// Smallest and largest finite value seen, widened by a small margin for the axis.
+struct AxisRange {
+    double Min;
+    double Max;
+    AxisRange();
+    void Take(double v);
+    // Leaves the axis as it is when nothing finite was seen.
+    void Apply(QAbstractAxis* axis) const;
+};
+
+// Fills a chart series in one step with the points of which both coordinates
+// are finite, and widens the axis ranges by them.
+void ReplaceFinite(QLineSeries* series, const QList<QPointF>& points, AxisRange& x, AxisRange& y);

@@ -1,0 +1,208 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "Form1Fixture.h"
+#include "pages/aircraft/FlightMargins.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window on the "Канал ЗС-ЛА" page.
+class AircraftPage : public Form1Test {
+protected:
+    void SetUp() override {
+        Form1Test::SetUp();
+        form->PageControl1->setCurrentWidget(form->TabSheet4);
+    }
+
+    // The stations of the typical ground-to-aircraft link, written into the input set
+    // and shown as a file or preset would.
+    void LoadTypicalFlight(double groundFreq, double airFreq) {
+        GroundAirInput& in = form->state().AirIn;
+        in.GroundLat = 56.228457;
+        in.GroundLon = 35.792774;
+        in.Ground = {.Freq = groundFreq, .Power = 33, .AntHeight = 2, .TxLoss = 2, .RxLoss = 2, .TxGain = 20,
+                     .RxGain = 20, .Sens = -85};
+        in.Air = {.Freq = airFreq, .Power = 33, .AntHeight = 0, .TxLoss = 0, .RxLoss = 0, .TxGain = 3, .RxGain = 3,
+                  .Sens = -85};
+        in.Polarization = "V";
+        in.Availability = 99.5;
+        in.Azimuth = 45;
+        in.ClimbAngle = 30;
+        in.FlightAlt = 1000;
+        in.ReflMod = in.ReflPhase = 0.5;
+        form->SetID_4();
+    }
+
+    static QList<QPointF> Points(QLineSeries* series) { return series->points(); }
+};
+
+TEST_F(AircraftPage, RefreshShowsTheInputSetAndThePotentials) {
+    EXPECT_EQ(form->Label180->text(), "---");
+    LoadTypicalFlight(2.2, 2.7);
+    GroundAirInput& in = form->state().AirIn;
+    EXPECT_EQ(form->Edit71->text(), "56.228457");
+    EXPECT_EQ(form->Edit74->text(), "2.2");
+    EXPECT_EQ(form->Edit86->text(), "-85");
+    EXPECT_EQ(form->Edit2->text(), "0.5");
+    EXPECT_EQ(form->Edit91->text(), "1000");
+    EXPECT_EQ(form->Label217->text(), "2628");
+    EXPECT_EQ(form->Label180->text(), "139");
+    EXPECT_EQ(form->Label181->text(), "139");
+    EXPECT_FALSE(form->Edit92->isEnabled());
+
+    // The azimuth is shown rounded, halves to even.
+    in.Azimuth = 45.5;
+    in.Availability = 99.9;
+    form->SetID_4();
+    EXPECT_EQ(form->Edit89->text(), "46");
+    EXPECT_EQ(form->Label217->text(), "526");
+    in.Azimuth = 44.5;
+    form->SetID_4();
+    EXPECT_EQ(form->Edit89->text(), "44");
+}
+
+TEST_F(AircraftPage, PolarisationBoxKeepsItsItemForAnyOtherValue) {
+    form->ComboBox3->setCurrentIndex(1);
+    emit form->ComboBox3->activated(1);
+    EXPECT_EQ(form->state().AirIn.Polarization, "H");
+    form->state().AirIn.Polarization = "C";
+    form->SetID_4();
+    EXPECT_EQ(form->ComboBox3->currentIndex(), 1);
+    form->state().AirIn.Polarization = "V";
+    form->SetID_4();
+    EXPECT_EQ(form->ComboBox3->currentIndex(), 0);
+}
+
+TEST_F(AircraftPage, RejectedEntriesKeepTheFocus) {
+    LoadTypicalFlight(2.2, 2.7);
+    // A refreshing field shows its previous value again.
+    EnterAndTab(form->Edit74, "0.03");
+    EXPECT_EQ(form->state().AirIn.Ground.Freq, 2.2);
+    EXPECT_EQ(form->Edit74->text(), "2.2");
+    EXPECT_EQ(Focused(), form->Edit74);
+
+    // The flight parameters have no refresh and stay blank.
+    EnterAndTab(form->Edit90, "95");
+    EXPECT_EQ(form->state().AirIn.ClimbAngle, 30);
+    EXPECT_EQ(form->Edit90->text(), " ");
+    EXPECT_EQ(Focused(), form->Edit90);
+
+    EnterAndTab(form->Edit90, "0.1");
+    EXPECT_EQ(form->state().AirIn.ClimbAngle, 0.1);
+    EXPECT_EQ(Focused(), form->Edit91);
+}
+
+TEST_F(AircraftPage, AcceptedEntryRefreshesThePotentials) {
+    LoadTypicalFlight(2.2, 2.7);
+    EnterAndTab(form->Edit76, "40");
+    EXPECT_EQ(form->Label180->text(), "146");
+    EXPECT_EQ(Focused(), form->Edit77);
+}
+
+TEST_F(AircraftPage, TabOrderFollowsTheStationsThenTheFlight) {
+    LoadTypicalFlight(2.2, 2.7);  // every field valid, so that no exit keeps the focus
+    const std::pair<QWidget*, QWidget*> steps[] = {
+        {form->Edit72, form->Edit73}, {form->Edit73, form->Edit74}, {form->Edit87, form->ComboBox3},
+        {form->ComboBox3, form->Edit88}, {form->Edit88, form->Edit90}, {form->Edit91, form->Button16},
+        {form->Edit89, form->Edit1},  {form->Edit1, form->Edit2},
+    };
+    for (const auto& [from, to] : steps) {
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_EQ(Focused(), to) << from->objectName().toStdString();
+    }
+}
+
+TEST_F(AircraftPage, CalculationChartsEveryKilometreAndOpensTheExportDistance) {
+    LoadTypicalFlight(1, 1);
+    form->state().AirRes.MaxRange = 5;
+    EnterAndTab(form->Edit1, "0");  // no reflection; also refreshes the page
+    QTest::mouseClick(form->Button16, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty());
+
+    // 139 dB at 1 GHz: 92.44 + 20 log10 k stays within it up to 212 km.
+    const GroundAirResult& res = form->state().AirRes;
+    EXPECT_EQ(res.MaxRange, 212);
+    const QList<QPointF> m12 = Points(form->mar12Series);
+    ASSERT_EQ(m12.size(), 212);
+    EXPECT_EQ(m12.front().x(), 1);
+    EXPECT_NEAR(m12.front().y(), 139 - 92.44, 1e-9);
+    EXPECT_EQ(m12.back().x(), 212);
+    EXPECT_EQ(Points(form->mar21Series), m12);
+    EXPECT_EQ(Points(form->zeroMarginSeries), (QList<QPointF>{{0, 0}, {212, 0}}));
+    EXPECT_TRUE(form->Edit92->isEnabled());
+    EXPECT_FALSE(form->Button15->isEnabled());
+
+    EnterAndTab(form->Edit92, "212.001");
+    EXPECT_EQ(form->Edit92->text(), " ");
+    EXPECT_EQ(Focused(), form->Edit92);
+    EXPECT_TRUE(form->Button15->isEnabled());
+    EnterAndTab(form->Edit92, "212");
+    EXPECT_EQ(form->state().AirIn.ExportDist, 212);
+
+    // The next refresh closes the export distance again.
+    EnterAndTab(form->Edit88, "99");
+    EXPECT_FALSE(form->Edit92->isEnabled());
+    EXPECT_TRUE(form->Button15->isEnabled());
+}
+
+TEST_F(AircraftPage, NoRangeLeavesOnlyTheStartOfTheZeroLine) {
+    LoadTypicalFlight(1, 1);
+    GroundAirInput& in = form->state().AirIn;
+    in.Ground.Power = in.Air.Power = 0;
+    in.Ground.Sens = in.Air.Sens = -50;  // 71 dB: short of the 92.44 dB at 1 km
+    form->SetID_4();
+    form->Button16Click();
+    EXPECT_EQ(form->state().AirRes.MaxRange, 0);
+    EXPECT_TRUE(Points(form->mar12Series).isEmpty());
+    EXPECT_EQ(Points(form->zeroMarginSeries), (QList<QPointF>{{0, 0}, {0, 0}}));
+}
+
+TEST_F(AircraftPage, MissingRainMapEndsTheCalculationWithAnError) {
+    LoadTypicalFlight(2.2, 2.7);
+    QTest::mouseClick(form->Button16, Qt::LeftButton);
+    ASSERT_EQ(recorder.errors.size(), 1);
+    EXPECT_TRUE(recorder.errors.front().contains("ESARAIN")) << recorder.errors.front().toStdString();
+    EXPECT_TRUE(Points(form->mar12Series).isEmpty());
+    EXPECT_FALSE(form->Edit92->isEnabled());
+}
+
+// The typical link above 1 GHz with the real ITU-R maps in the working folder.
+class AircraftWithMaps : public AircraftPage {
+protected:
+    void BeforeStart() override {
+        for (const auto& map : fs::directory_iterator(ItuDir())) fs::create_symlink(map.path(), map.path().filename());
+    }
+};
+
+// The specific rain attenuation takes the radio-link page's station 1 and time
+// percentage, here as that page leaves them after its refresh for 99.99 %.
+TEST_F(AircraftWithMaps, TypicalFlightChartsTheMarginsWithGasAndRain) {
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    EnterAndTab(form->Edit17, "99.99");
+    ASSERT_EQ(form->state().LinkIn.Availability, 99.99);
+    form->PageControl1->setCurrentWidget(form->TabSheet4);
+    LoadTypicalFlight(2.2, 2.7);
+    QTest::mouseClick(form->Button16, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+
+    AppState expectedState = form->state();
+    const FlightMargins expected = CalculateFlightMargins(expectedState, ItuDir());
+    EXPECT_EQ(form->state().AirRes.MaxRange, 96);
+    const QList<QPointF> m12 = Points(form->mar12Series);
+    ASSERT_EQ(m12.size(), 96);
+    for (qsizetype i = 0; i < m12.size(); ++i) {
+        const auto k = static_cast<std::size_t>(i) + 1;
+        ASSERT_EQ(m12[i].y(), expected.To12.Margin[k]) << k;
+        ASSERT_GT(expected.To12.Gas[k], 0) << k;
+        ASSERT_GT(expected.To12.Rain[k], 0) << k;
+    }
+    EXPECT_EQ(Points(form->mar21Series).back().y(), expected.To21.Margin[96]);
+}
+
+}  // namespace
