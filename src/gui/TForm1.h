@@ -136,6 +136,11 @@ public:
     void graphClear_4();
     void Label81Click();
 
+    // "Канал ЗС-ЛА": export of one flight point to "Радиоканал"
+    void Button15Click();
+    // The "Радиоканал" fields, lost minutes and polarisation written from LinkIn as it stands.
+    void ShowLinkInput();
+
     // Windows
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
