@@ -8,6 +8,7 @@
 #include "pages/aircraft/AirInputRules.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/radiolink/LinkOutcome.h"
+#include "platform/FileDialogs.h"
 
 class QAction;
 class QButtonGroup;
@@ -132,6 +133,13 @@ public:
     void Button16Click();
     void graphClear_4();
     void Label81Click();
+
+    // "Радиоканал": input-data file ("Открыть", "Сохранить") and report ("Отчет")
+    void MenuItem6Click();
+    void MenuItem22Click();
+    void MenuItem29Click();
+    Platform::FileDialog OpenDialog1{Platform::FileDialogKind::Open, QStringLiteral("_RadioCh")};
+    Platform::FileDialog SaveDialog1{Platform::FileDialogKind::Save, QStringLiteral("_RadioCh")};
 
     // Windows
     TForm2* Form2 = nullptr;
