@@ -66,11 +66,7 @@ void ReadRadioLinkFile(AppState& state, std::string_view text) {
 }
 
 void PrepareRadioLinkRead(AppState& state) {
-    RadioLinkInput& in = state.LinkIn;
-    in.PrevLat1 = in.Lat1;
-    in.PrevLat2 = in.Lat2;
-    in.PrevLon1 = in.Lon1;
-    in.PrevLon2 = in.Lon2;
+    KeepStationsAsDetectors(state.LinkIn);
     state.MapGrid.HgtValid = false;
     state.MapGrid.LCValid = false;
 }
