@@ -11,6 +11,7 @@
 // "Тропосферный канал"
 #include "pages/tropo/TropoInputRules.h"
 #include "pages/tropo/TropoOutcome.h"
+#include "platform/FileDialogs.h"
 
 class QAction;
 class QButtonGroup;
@@ -140,6 +141,12 @@ public:
     void Button15Click();
     // The "Радиоканал" fields, lost minutes and polarisation written from LinkIn as it stands.
     void ShowLinkInput();
+    // "Радиоканал": input-data file ("Открыть", "Сохранить") and report ("Отчет")
+    void MenuItem6Click();
+    void MenuItem22Click();
+    void MenuItem29Click();
+    Platform::FileDialog OpenDialog1{Platform::FileDialogKind::Open, QStringLiteral("_RadioCh")};
+    Platform::FileDialog SaveDialog1{Platform::FileDialogKind::Save, QStringLiteral("_RadioCh")};
 
     // Windows
     TForm2* Form2 = nullptr;
