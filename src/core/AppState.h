@@ -14,6 +14,9 @@
 #include "pages/route/RouteInput.h"
 #include "pages/route/RouteResult.h"
 #include "pages/tropo/TropoInput.h"
+// "Тропосферный канал"
+#include "pages/tropo/TropoBuildRecord.h"
+#include "pages/tropo/TropoResult.h"
 
 // Everything the pages share for the whole run. Routines that read or write
 // shared state take it by reference, so each can be exercised alone.
@@ -33,6 +36,9 @@ struct AppState {
     bool StationsSwapped = false;
     LinkBuildRecord LinkBuilt;  // what LinkPath and Refr were last built for by the radio-link request
     CalcState Calc;  // the "Радиокалькулятор" page's last entries
+    // "Тропосферный канал"
+    TropoResult TropoRes;
+    TropoBuildRecord TropoBuilt;  // what TropoPath was last built for
     // "Трасса"
     RouteInput RouteIn;
     RouteResult RouteRes;

@@ -45,6 +45,7 @@ TForm1::TForm1(bool showStartupWindow, QWidget* parent)
     BuildMapsPage();
     BuildAircraftPage();
     BuildCalculatorPage();
+    BuildTropoPage();
     BuildRoutePage();
     PageControl1->setCurrentIndex(0);
 

@@ -9,6 +9,10 @@
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/radiolink/LinkOutcome.h"
 #include "pages/route/RouteInputRules.h"
+// "Тропосферный канал"
+#include "pages/tropo/TropoInputRules.h"
+#include "pages/tropo/TropoOutcome.h"
+#include "platform/FileDialogs.h"
 
 class QAction;
 class QButtonGroup;
@@ -135,6 +139,17 @@ public:
     void graphClear_4();
     void Label81Click();
 
+    // "Канал ЗС-ЛА": export of one flight point to "Радиоканал"
+    void Button15Click();
+    // The "Радиоканал" fields, lost minutes and polarisation written from LinkIn as it stands.
+    void ShowLinkInput();
+    // "Радиоканал": input-data file ("Открыть", "Сохранить") and report ("Отчет")
+    void MenuItem6Click();
+    void MenuItem22Click();
+    void MenuItem29Click();
+    Platform::FileDialog OpenDialog1{Platform::FileDialogKind::Open, QStringLiteral("_RadioCh")};
+    Platform::FileDialog SaveDialog1{Platform::FileDialogKind::Save, QStringLiteral("_RadioCh")};
+
     // Windows
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
@@ -255,6 +270,55 @@ public:
            *Label205 = nullptr, *Label206 = nullptr, *Label216 = nullptr;
     QPushButton *Button1 = nullptr, *Button3 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
+    // "Тропосферный канал": input set, refresh, calculation and its controls
+    void SetID_();
+    void AntennaID_();
+    void TraceClear_();
+    void Edit36Exit();
+    void Edit37Exit();
+    void Edit31Exit();
+    void Edit30Exit();
+    void Edit32Exit();
+    void Edit33Exit();
+    void Edit45Exit();
+    void Edit53Exit();
+    void Edit57Exit();
+    void Edit58Exit();
+    void Edit59Exit();
+    void Edit60Exit();
+    void Edit61Exit();
+    void Edit62Exit();
+    void Edit63Exit();
+    void Edit64Exit();
+    void Edit65Exit();
+    void Edit66Exit();
+    void Edit67Exit();
+    void Edit68Exit();
+    void Edit69Exit();
+    void Edit70Exit();
+    void Edit38Exit();
+    void ComboBox2Change();
+    void Button27Click();
+    QGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr, *GroupBox13 = nullptr;
+    QLineEdit *Edit36 = nullptr, *Edit37 = nullptr, *Edit31 = nullptr, *Edit30 = nullptr, *Edit32 = nullptr,
+              *Edit33 = nullptr, *Edit45 = nullptr, *Edit53 = nullptr, *Edit57 = nullptr, *Edit58 = nullptr,
+              *Edit59 = nullptr, *Edit60 = nullptr, *Edit61 = nullptr, *Edit62 = nullptr, *Edit63 = nullptr,
+              *Edit64 = nullptr, *Edit65 = nullptr, *Edit66 = nullptr, *Edit67 = nullptr, *Edit68 = nullptr,
+              *Edit69 = nullptr, *Edit70 = nullptr, *Edit38 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLabel *Label114 = nullptr, *Label115 = nullptr;
+    QPushButton* Button31 = nullptr;
+    QChartView* Chart2 = nullptr;
+    QLineSeries *Chart2LineSeries1_ = nullptr, *Chart2LineSeries2_ = nullptr, *Chart2LineSeries3_ = nullptr,
+                *Chart2LineSeries4_ = nullptr, *Chart2LineSeries5_ = nullptr, *hgtSeries_ = nullptr,
+                *h1antSeries_ = nullptr, *h2antSeries_ = nullptr;
+    QLabel *Label133 = nullptr, *Label121 = nullptr;
+    QLabel *Label118 = nullptr, *Label120 = nullptr, *Label122 = nullptr, *Label144 = nullptr, *Label145 = nullptr,
+           *Label161 = nullptr, *Label165 = nullptr, *Label162 = nullptr, *Label166 = nullptr, *Label163 = nullptr,
+           *Label167 = nullptr, *Label164 = nullptr, *Label168 = nullptr, *Label125 = nullptr, *Label130 = nullptr,
+           *Label135 = nullptr, *Label136 = nullptr, *Label138 = nullptr, *Label139 = nullptr, *Label127 = nullptr,
+           *Label131 = nullptr, *Label141 = nullptr, *Label142 = nullptr, *Label132 = nullptr, *Label129 = nullptr,
+           *Label174 = nullptr, *Label215 = nullptr;
     // "Трасса": input set, point grid, refresh and the route calculation
     void SetID_5();
     void TraceClear_5();
@@ -339,6 +403,17 @@ private:
     void BuildCalculatorPage();
     void CalculatorFieldExit(QLineEdit* edit);
     void ShowCalcTexts(const std::vector<CalcText>& texts);
+    // "Тропосферный канал": page construction, the fields' shared rule and the results
+    void BuildTropoPage();
+    QWidget* BuildTropoInputGroups();
+    QWidget* BuildTropoChart();
+    QWidget* BuildTropoResultsGroup();
+    void TropoFieldExit(QLineEdit* edit);
+    void ShowTropoOutcome(const TropoOutcome& outcome);
+    std::vector<std::pair<const TropoFieldRule*, QLineEdit*>> tropoFields_;
+    std::vector<QLineSeries*> tropoSeries_;       // in the chart's order
+    std::vector<QLabel*> tropoResultLabels_;      // in the order TraceClear_ empties them
+    std::vector<QLabel*> tropoColumnHeadings_;    // shown with the first results
     // "Трасса": the page, its fields, the grid, and what one computed point shows.
     void BuildRoutePage();
     QWidget* BuildRouteInputs();

@@ -6,6 +6,7 @@
 
 #include "TForm1.h"
 #include "pages/Availability.h"
+#include "pages/aircraft/FlightExport.h"
 #include "pages/aircraft/FlightMargins.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "platform/FieldExit.h"
@@ -69,6 +70,17 @@ void TForm1::Button16Click() {
     PageControl1->repaint();  // the cleared chart stays visible while the calculation runs
     ShowFlightMargins(CalculateFlightMargins(state_));
     Edit92->setEnabled(true);
+}
+
+void TForm1::Button15Click() {
+    ExportFlightPoint(state_.AirIn, state_.LinkIn);
+    ShowLinkInput();
+    // The focus waits on the page tabs: a field of the radio-link page taking it
+    // would, when left, store its six decimals over the exported position.
+    PageControl1->setFocus();
+    PageControl1->setCurrentIndex(0);
+    TraceClear();
+    PageControl1->repaint();
 }
 
 void TForm1::Label81Click() {}  // a caption: clicking it does nothing

@@ -167,6 +167,7 @@ QWidget* TForm1::BuildAircraftInputs() {
     exportGrid->addWidget(Edit92, 0, 1);
     Button15 = Named<QPushButton>("Button15", "Экспортировать");
     Button15->setEnabled(false);
+    Platform::BindHandler(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
     exportGrid->addWidget(Button15, 1, 0, 1, 2);
     column->addWidget(export_);
     return box;

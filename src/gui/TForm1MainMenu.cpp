@@ -61,4 +61,9 @@ void TForm1::BuildMainMenu() {
     Platform::BindHandler(MenuItem72, &QAction::triggered, this, &TForm1::MenuItem72Click);
     Platform::BindHandler(MenuItem71, &QAction::triggered, this, &TForm1::MenuItem71Click);
     Platform::BindHandler(MenuItem44, &QAction::triggered, this, &TForm1::MenuItem44Click);
+
+    // "Радиоканал": input-data file and report
+    Platform::BindHandler(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    Platform::BindHandler(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
+    Platform::BindHandler(MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
 }

@@ -8,7 +8,7 @@
 #include <QValueAxis>
 
 #include "TForm1.h"
-#include "widgets/FiniteSeries.h"
+#include "widgets/ChartPoints.h"
 
 namespace {
 
@@ -52,18 +52,11 @@ const SeriesLook kSeries[] = {
 
 QChartView* TForm1::BuildProfileChart(ProfileChart which) {
     const bool route = which == ProfileChart::Route;
-    auto* chart = new QChart;
-    chart->setTitle("__");
-    chart->setBackgroundBrush(Qt::white);
+    QChart* chart = NewProfileChart("__");
+    QAbstractAxis* axisX = chart->axes(Qt::Horizontal).value(0);
+    QAbstractAxis* axisY = chart->axes(Qt::Vertical).value(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setBackgroundVisible(false);
-
-    auto* axisX = new QValueAxis;
-    axisX->setTitleText("Расстояние, км");
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText("Высота, м");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
 
     for (const SeriesLook& look : kSeries) {
         auto* series = new QLineSeries;
@@ -96,17 +89,8 @@ QChartView* TForm1::BuildProfileChart(ProfileChart which) {
 }
 
 void TForm1::FillProfileChart(QChartView* view, const std::vector<QLineSeries*>& series, const LinkChart& points) {
-    // Each series is filled in one step; points that are not finite are left out.
-    AxisRange xRange, yRange;
-    for (int s = 0; s < LinkSeriesCount; ++s) {
-        QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(points.Series[s].size()));
-        for (const ChartPoint& p : points.Series[s]) list.append(QPointF(p.X, p.Y));
-        ReplaceFinite(series[s], list, xRange, yRange);
-    }
     QChart* chart = view->chart();
-    xRange.Apply(chart->axes(Qt::Horizontal).value(0));
-    yRange.Apply(chart->axes(Qt::Vertical).value(0));
+    ShowChartPoints(chart, series, points.Series);
     chart->setTitle(QString::fromStdString(points.Title));
     chart->legend()->show();
 }

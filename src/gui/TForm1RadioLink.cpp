@@ -17,7 +17,6 @@
 
 void TForm1::SetID() {
     RadioLinkInput& in = state_.LinkIn;
-    for (const auto& [rule, edit] : linkFields_) edit->setText(QString::fromStdString(NumericFieldText(in, *rule)));
     if (QAbstractButton* season = RadioGroup1Items->button(in.Season)) {
         season->setChecked(true);
     } else {  // no item for this value
@@ -26,6 +25,12 @@ void TForm1::SetID() {
         RadioGroup1Items->setExclusive(true);
     }
     UpdateLinkTimes(in);
+    ShowLinkInput();
+}
+
+void TForm1::ShowLinkInput() {
+    RadioLinkInput& in = state_.LinkIn;
+    for (const auto& [rule, edit] : linkFields_) edit->setText(QString::fromStdString(NumericFieldText(in, *rule)));
     Label46->setText(QString::fromStdString(FormatRounded(LostMinutesPerYear(in.QTime))));
     ComboBox1->setCurrentIndex(PolarizationItem(in.Polarization));
     Edit18->setText(QString::fromStdString(in.Name1));

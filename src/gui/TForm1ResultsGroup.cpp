@@ -2,24 +2,11 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "ResultRows.h"
 #include "TForm1.h"
 #include "widgets/Named.h"
 
 namespace {
-
-enum class Look { Plain, Bold, Italic, RedBold };
-
-struct ValueLabel {
-    QLabel* TForm1::*label;
-    const char* name;
-    Look look;
-};
-
-struct ResultRow {
-    const char* caption;
-    ValueLabel to2;             // column "1->2" (or the row's only value)
-    ValueLabel to1;             // column "2->1"; label nullptr when the row has one value
-};
 
 const ResultRow kLeftRows[] = {
     {"Длина трассы, км", {&TForm1::Label30, "Label30", Look::Bold}, {}},
@@ -54,17 +41,6 @@ QLabel* TForm1::*const kClearOrder[] = {
     &TForm1::Label171, &TForm1::Label202, &TForm1::Label207, &TForm1::Label209,
 };
 
-QLabel* MakeValueLabel(const ValueLabel& value) {
-    QLabel* label = Named<QLabel>(value.name, "---");
-    QFont font = label->font();
-    font.setBold(value.look == Look::Bold || value.look == Look::RedBold);
-    font.setItalic(value.look == Look::Italic);
-    label->setFont(font);
-    if (value.look == Look::RedBold) label->setStyleSheet("color: red;");
-    label->setMinimumWidth(60);
-    return label;
-}
-
 }  // namespace
 
 QWidget* TForm1::BuildResultsGroup() {
@@ -76,16 +52,7 @@ QWidget* TForm1::BuildResultsGroup() {
     auto addBlock = [&](const auto& rows, int firstColumn) {
         grid->addWidget(new QLabel("1->2"), 0, firstColumn + 1);
         grid->addWidget(new QLabel("2->1"), 0, firstColumn + 2);
-        int row = 1;
-        for (const ResultRow& r : rows) {
-            grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, firstColumn);
-            for (const auto& [value, column] : {std::pair{r.to2, 1}, std::pair{r.to1, 2}}) {
-                if (!value.label) continue;
-                this->*value.label = MakeValueLabel(value);
-                grid->addWidget(this->*value.label, row, firstColumn + column);
-            }
-            ++row;
-        }
+        AddResultRows(*this, grid, rows, firstColumn);
     };
     addBlock(kLeftRows, 0);
     addBlock(kRightRows, 4);

@@ -60,6 +60,14 @@ protected:
         QTest::keyClick(edit, Qt::Key_Tab);
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
+    // Puts the sample terrain tiles into the working folder and links the ITU-R maps there.
+    static void PutSampleTilesAndMaps() {
+        namespace fs = std::filesystem;
+        fs::create_directories("GeoData/SRTM3");
+        for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
+            fs::copy_file(SrtmDir() / name, fs::path("GeoData/SRTM3") / name);
+        for (const auto& map : fs::directory_iterator(ItuDir())) fs::create_symlink(map.path(), map.path().filename());
+    }
 
     ScratchDir folder_;
     MessageRecorder recorder;

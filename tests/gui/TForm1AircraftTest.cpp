@@ -1,3 +1,7 @@
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -149,6 +153,64 @@ TEST_F(AircraftPage, CalculationChartsEveryKilometreAndOpensTheExportDistance) {
     EnterAndTab(form->Edit88, "99");
     EXPECT_FALSE(form->Edit92->isEnabled());
     EXPECT_TRUE(form->Button15->isEnabled());
+}
+
+TEST_F(AircraftPage, ExportFillsTheRadioLinkPageAndClearsItsResults) {
+    LoadTypicalFlight(1, 0.9);  // at or below 1 GHz: no rain map needed
+    form->state().AirIn.Polarization = "H";
+    form->SetID_4();
+    QTest::mouseClick(form->Button16, Qt::LeftButton);
+    EnterAndTab(form->Edit92, "10");
+    ASSERT_TRUE(recorder.errors.isEmpty());
+
+    // Shown on the radio-link page before: a result, the chart title, the winter season.
+    RadioLinkInput& link = form->state().LinkIn;
+    form->RadioGroup1Items->button(1)->click();
+    const RadioLinkInput before = link;
+    form->Label30->setText("12.3");
+    form->Chart1->chart()->setTitle("A - B");
+    form->state().MapGrid.HgtValid = true;
+
+    QTest::mouseClick(form->Button15, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty());
+    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(form->Edit18->text(), "ЗС");
+    EXPECT_EQ(form->Edit19->text(), "ЛА");
+    EXPECT_EQ(form->Edit7->text(), "56.228457");
+    EXPECT_EQ(form->Edit15->text(), "35.792774");
+    // 10 km on the course 45: about 0.0635 degrees north and 0.1143 east.
+    EXPECT_NEAR(link.Lat2, 56.228457 + 0.06354, 1e-5);
+    EXPECT_EQ(form->Edit8->text(), QString::fromStdString(FormatFixed(link.Lat2, 6)));
+    EXPECT_EQ(form->Edit16->text(), QString::fromStdString(FormatFixed(link.Lon2, 6)));
+    EXPECT_TRUE(form->Edit16->text().startsWith("35.90")) << form->Edit16->text().toStdString();
+    EXPECT_EQ(form->Edit39->text(), "1");
+    EXPECT_EQ(form->Edit46->text(), "0.9");
+    EXPECT_EQ(form->Edit41->text(), "2");
+    EXPECT_EQ(form->Edit49->text(), "1000");  // the climb of 30 degrees is at the flight altitude by 10 km
+    EXPECT_EQ(form->Edit43->text(), "20");
+    EXPECT_EQ(form->Edit51->text(), "3");
+    EXPECT_EQ(form->Edit50->text(), "0");
+    EXPECT_EQ(form->Edit52->text(), "-85");
+    EXPECT_EQ(form->Edit17->text(), "99.5");
+    EXPECT_EQ(form->Label46->text(), "2628");
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(link.Polarization, "H");
+
+    // Results and chart cleared; season, PTime, change detectors and maps untouched.
+    EXPECT_EQ(form->Label30->text(), "");
+    EXPECT_EQ(form->Chart1->chart()->title(), " - ");
+    EXPECT_EQ(form->RadioGroup1Items->checkedId(), 1);
+    EXPECT_EQ(link.Season, 1);
+    EXPECT_EQ(link.PTime, before.PTime);
+    EXPECT_EQ(link.PrevLat1, before.PrevLat1);
+    EXPECT_EQ(link.PrevLon2, before.PrevLon2);
+    EXPECT_TRUE(form->state().MapGrid.HgtValid);
+
+    // No radio-link field holds the focus, so none stores its rounded text over the position.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Focused()), nullptr);
+    const double lat2 = link.Lat2;
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(link.Lat2, lat2);
 }
 
 TEST_F(AircraftPage, NoRangeLeavesOnlyTheStartOfTheZeroLine) {

@@ -16,12 +16,7 @@ namespace fs = std::filesystem;
 // The main window in a working folder with the sample terrain tiles and the ITU-R maps.
 class LinkCalculation : public Form1Test {
 protected:
-    void BeforeStart() override {
-        fs::create_directories("GeoData/SRTM3");
-        for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
-            fs::copy_file(SrtmDir() / name, fs::path("GeoData/SRTM3") / name);
-        for (const auto& map : fs::directory_iterator(ItuDir())) fs::create_symlink(map.path(), map.path().filename());
-    }
+    void BeforeStart() override { PutSampleTilesAndMaps(); }
 
     void EnterSouthernUplandsLink() {
         EnterAndTab(form->Edit18, "A");

@@ -83,6 +83,11 @@ GreatCircle GreatCirclePath(double lat1, double lon1, double lat2, double lon2) 
     return path;
 }
 
+double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
+    constexpr Real kRad = std::numbers::pi_v<Real> / 180;
+    return static_cast<double>(ArcLength(CentralCosine(lat1 * kRad, lat2 * kRad, lon2 * kRad - lon1 * kRad)));
+}
+
 void StorePathGeometry(GreatCircle&& circle, PathProfile& path) {
     path.Length = circle.Length;
     path.Az12 = circle.Az12;

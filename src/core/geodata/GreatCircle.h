@@ -21,6 +21,11 @@ struct GreatCircle {
 // that is not a finite number.
 GreatCircle GreatCirclePath(double lat1, double lon1, double lat2, double lon2);
 
+// Length in km of the great circle between two stations in decimal degrees:
+// 6371 km times the central angle from the spherical law of cosines, whose
+// cosine is kept within -1..1. Non-finite coordinates give a non-finite length.
+double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
+
 // Moves the path's length, azimuths and points into `path` (not its N, which
 // the route keeps elsewhere).
 void StorePathGeometry(GreatCircle&& circle, PathProfile& path);

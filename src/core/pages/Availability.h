@@ -11,3 +11,11 @@ TimePercentages TimeFromAvailability(double availability);
 
 // QTime as minutes per year, rounded half to even.
 double LostMinutesPerYear(double qtime);
+
+// Writes PTime and QTime of a page's input set from its Availability.
+template <class Input>
+void UpdateTimes(Input& in) {
+    const TimePercentages t = TimeFromAvailability(in.Availability);
+    in.PTime = t.PTime;
+    in.QTime = t.QTime;
+}

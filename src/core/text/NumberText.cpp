@@ -84,12 +84,12 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
-std::string FormatGeneral(double value) {
+std::string FormatGeneral(double value, int precision) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0) return "0";
-    // Round to 15 significant digits first, then decide on the notation.
+    // Round to the significant digits first, then decide on the notation.
     std::array<char, 64> buf{};
-    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
+    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, precision - 1);
     std::string sci(buf.data(), ptr);
     const auto ePos = sci.find('e');
     const int exponent = std::stoi(sci.substr(ePos + 1));
@@ -102,7 +102,7 @@ std::string FormatGeneral(double value) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent <= 14) {
+    if (exponent >= -5 && exponent < precision) {
         if (exponent < 0) {
             out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
         } else if (static_cast<int>(digits.size()) <= exponent + 1) {

@@ -17,9 +17,9 @@ double TextToNumberStrict(std::string_view text);
 // Fixed-point text with exactly `decimals` decimals; no "-" on a value that rounds to zero.
 std::string FormatFixed(double value, int decimals);
 
-// Up to 15 significant digits without trailing zeros: positional for decimal
-// exponents -5 to 14, otherwise "1.5E20" / "2E-6".
-std::string FormatGeneral(double value);
+// Up to `precision` (1 to 17) significant digits without trailing zeros: positional
+// for decimal exponents from -5 to precision - 1, otherwise "1.5E20" / "2E-6".
+std::string FormatGeneral(double value, int precision = 15);
 
 // Whole number, halves to even; non-finite values give their usual text.
 std::string FormatRounded(double value);

@@ -45,6 +45,10 @@ double LastFitKilometre(double f12, double pot12, double f21, double pot21) {
     return last;
 }
 
+double AircraftHeight(const GroundAirInput& in, double distanceKm) {
+    return std::min(std::tan(in.ClimbAngle * std::numbers::pi / 180) * 1000 * distanceKm, in.FlightAlt);
+}
+
 FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::path& mapDir) {
     const GroundAirInput& in = state.AirIn;
     GroundAirResult& res = state.AirRes;
@@ -52,7 +56,6 @@ FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::pat
     res.MaxRange = static_cast<std::int32_t>(std::nearbyint(res.LastFitKm));  // a whole number within the limit
 
     const double hg = in.Ground.AntHeight;
-    const double tanClimb = std::tan(in.ClimbAngle * std::numbers::pi / 180);
     FlightMargins m;
     const auto points = static_cast<std::size_t>(res.MaxRange) + 1;
     m.Distance.reserve(points);
@@ -60,7 +63,7 @@ FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::pat
     for (std::int32_t k = 0; k <= res.MaxRange; ++k) {
         const double d = k;
         m.Distance.push_back(d);
-        m.Height.push_back(std::min(tanClimb * 1000 * d, in.FlightAlt));
+        m.Height.push_back(AircraftHeight(in, d));
     }
 
     const auto direction = [&](double f, double pot, DirectionTerms& t) {

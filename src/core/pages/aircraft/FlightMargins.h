@@ -5,6 +5,7 @@
 #include <vector>
 
 struct AppState;
+struct GroundAirInput;
 struct GroundAirResult;
 
 // The terms of one direction of the flight, one entry per whole kilometre from 0.
@@ -23,6 +24,10 @@ struct FlightMargins {
     DirectionTerms To12;           // ground station to aircraft, at Ground.Freq
     DirectionTerms To21;           // aircraft to ground station, at Air.Freq
 };
+
+// The aircraft's height in metres `distanceKm` from the ground station: the climb,
+// held at FlightAlt once it reaches it.
+double AircraftHeight(const GroundAirInput& in, double distanceKm);
 
 // No point on the Earth lies farther along a great circle than half its
 // circumference; the range search stops there however strong the link.

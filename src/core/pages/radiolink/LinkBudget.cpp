@@ -11,13 +11,13 @@
 #include "models/RainAttenuation.h"
 #include "pages/radiolink/LinkClearance.h"
 
-double Potential(const StationParams& tx, const StationParams& rx) {
+double LinkPotential(const StationParams& tx, const StationParams& rx) {
     return tx.Power - tx.TxLoss + tx.TxGain + rx.RxGain - rx.RxLoss - rx.Sens;
 }
 
 void StorePotentials(AppState& state) {
-    state.LinkRes.Pot12 = Potential(state.LinkIn.St1, state.LinkIn.St2);
-    state.LinkRes.Pot21 = Potential(state.LinkIn.St2, state.LinkIn.St1);
+    state.LinkRes.Pot12 = LinkPotential(state.LinkIn.St1, state.LinkIn.St2);
+    state.LinkRes.Pot21 = LinkPotential(state.LinkIn.St2, state.LinkIn.St1);
 }
 
 void StoreFreeSpaceLoss(RadioLinkResult& res, const LinkGeometry& g) {

@@ -10,8 +10,9 @@ struct StationParams;
 
 // The terms of the radio-link budget that both link variants compute alike.
 
-// Power - TxLoss + TxGain of the transmitter + RxGain - RxLoss - Sens of the receiver, left to right.
-double Potential(const StationParams& tx, const StationParams& rx);
+// Link budget from `tx` to `rx`: power - transmitter loss + transmitting gain
+// + receiving gain - receiver loss - sensitivity.
+double LinkPotential(const StationParams& tx, const StationParams& rx);
 
 // LinkRes.Pot12 and Pot21 from LinkIn's stations.
 void StorePotentials(AppState& state);

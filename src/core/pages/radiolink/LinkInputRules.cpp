@@ -56,11 +56,7 @@ const LinkFieldRule* FindLinkFieldRule(std::string_view edit) { return FindField
 
 const LinkFieldRule& LinkFieldRuleOf(std::string_view edit) { return FieldRuleOf(LinkFieldRules(), edit); }
 
-void UpdateLinkTimes(RadioLinkInput& in) {
-    const TimePercentages t = TimeFromAvailability(in.Availability);
-    in.PTime = t.PTime;
-    in.QTime = t.QTime;
-}
+void UpdateLinkTimes(RadioLinkInput& in) { UpdateTimes(in); }
 
 std::string PolarizationOfItem(int item) {
     switch (item) {

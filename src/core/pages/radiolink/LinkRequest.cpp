@@ -96,19 +96,13 @@ LinkOutcome RequestLink(AppState& state, const std::filesystem::path& mapDir) {
         Classify(state);
 
     LinkOutcome outcome = TraceLink(state, mapDir);
-    in.PrevLat1 = in.Lat1;
-    in.PrevLat2 = in.Lat2;
-    in.PrevLon1 = in.Lon1;
-    in.PrevLon2 = in.Lon2;
+    KeepStationsAsDetectors(in);
     return outcome;
 }
 
 void SwapStations(AppState& state) {
     RadioLinkInput& in = state.LinkIn;
-    in.PrevLat1 = in.Lat1;
-    in.PrevLat2 = in.Lat2;
-    in.PrevLon1 = in.Lon1;
-    in.PrevLon2 = in.Lon2;
+    KeepStationsAsDetectors(in);
     std::swap(in.Name1, in.Name2);
     std::swap(in.Lat1, in.Lat2);
     std::swap(in.Lon1, in.Lon2);

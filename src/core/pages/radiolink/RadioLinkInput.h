@@ -18,3 +18,11 @@ struct RadioLinkInput {
     // Station positions the last path was built for (change detectors).
     double PrevLat1 = 0, PrevLat2 = 0, PrevLon1 = 0, PrevLon2 = 0;
 };
+
+// The current station positions become the change detectors.
+inline void KeepStationsAsDetectors(RadioLinkInput& in) {
+    in.PrevLat1 = in.Lat1;
+    in.PrevLat2 = in.Lat2;
+    in.PrevLon1 = in.Lon1;
+    in.PrevLon2 = in.Lon2;
+}

@@ -22,8 +22,8 @@ void CalculateRoutePoints(AppState& state, const std::function<void(int k, const
                           const std::filesystem::path& mapDir) {
     RouteInput& route = state.RouteIn;
     RadioLinkInput& link = state.LinkIn;
-    state.RouteRes.Pot12 = Potential(route.Fixed, route.Mobile);
-    state.RouteRes.Pot21 = Potential(route.Mobile, route.Fixed);
+    state.RouteRes.Pot12 = LinkPotential(route.Fixed, route.Mobile);
+    state.RouteRes.Pot21 = LinkPotential(route.Mobile, route.Fixed);
 
     link.Lat1 = route.PtLat[0];
     link.Lon1 = route.PtLon[0];

@@ -18,8 +18,8 @@ LinkGeometry RoutePointGeometry(const AppState& state) {
 
 void StoreRoutePotentials(AppState& state) {
     const RouteInput& in = state.RouteIn;
-    state.RouteRes.Pot12 = Potential(in.Fixed, in.Mobile);
-    state.RouteRes.Pot21 = Potential(in.Mobile, in.Fixed);
+    state.RouteRes.Pot12 = LinkPotential(in.Fixed, in.Mobile);
+    state.RouteRes.Pot21 = LinkPotential(in.Mobile, in.Fixed);
 }
 
 void StoreOverlap(AppState& state, const LinkClearance& c) {

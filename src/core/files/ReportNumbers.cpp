@@ -1,0 +1,31 @@
+#include "files/ReportNumbers.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "text/NumberText.h"
+
+namespace {
+
+// General text of a rounded value; a value that rounds to zero is "0", without a sign.
+std::string RoundedText(double rounded) { return FormatGeneral(rounded == 0 ? 0.0 : rounded); }
+
+std::string RoundedTo(double value, double scale) { return RoundedText(std::nearbyint(value * scale) / scale); }
+
+}  // namespace
+
+std::string ReportTenths(double value) { return RoundedTo(value, 10); }
+
+std::string ReportThousandths(double value) { return RoundedTo(value, 1000); }
+
+std::string ReportWhole(double value) { return FormatRounded(value); }
+
+std::string ReportAzimuth(double radians) {
+    const long double tenths = std::nearbyint(static_cast<long double>(radians * 1800) / std::numbers::pi_v<long double>);
+    return RoundedText(static_cast<double>(tenths) / 10);
+}
+
+std::string ReportLostMinutes(double qtime) {
+    const long double minutes = static_cast<long double>(qtime) * 0.01L * 365 * 24 * 60;
+    return FormatRounded(static_cast<double>(std::nearbyint(minutes)));
+}

@@ -1,0 +1,56 @@
+#include "files/ReportText.h"
+
+#include "files/LineEnd.h"
+
+std::string HtmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string ReportDateLine(const ClockReading& c) {
+    using std::to_string;
+    return to_string(c.Day) + "." + to_string(c.Month) + "." + to_string(c.Year) + " г. " + to_string(c.Hour) + ":" +
+           to_string(c.Minute) + ":" + to_string(c.Second) + "<br>";
+}
+
+std::string ReportPictureLine(std::string_view picturePath) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    if (picturePath.empty() || picturePath.front() != '/') address += '/';  // a drive letter path
+    for (char c : picturePath) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/' || c == ':';
+        if (plain) {
+            address += c;
+#ifdef _WIN32
+        } else if (c == '\\') {
+            address += '/';
+#endif
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 15];
+        }
+    }
+    return "<img src=\"" + address + "\"><h5></h5>";
+}
+
+std::string ReportFileText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += kLineEnd;
+    }
+    return text;
+}

@@ -1,0 +1,72 @@
+#include "models/ClimateZoneMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "models/ItuGridCache.h"
+
+namespace {
+
+// Index counted from 0 of the nearest centre, `position` being measured in
+// cells from the first centre; halves go to the even index counted from 1.
+double NearestIndex(double position) { return std::nearbyint(position + 1) - 1; }
+
+// Zone codes of one parse of the map, checked whole.
+struct ZoneGrid {
+    std::shared_ptr<const ItuGrid> source;
+    std::vector<unsigned char> zones;
+};
+
+ZoneGrid ZonesOf(const std::filesystem::path& file, std::shared_ptr<const ItuGrid> grid) {
+    ZoneGrid result{grid, std::vector<unsigned char>(grid->values.size())};
+    for (std::size_t i = 0; i < grid->values.size(); ++i) {
+        const double v = grid->values[i];
+        if (!(std::fabs(v) <= 2147483647.0) || v != std::trunc(v))
+            throw std::runtime_error("Climate-zone map \"" + file.string() + "\": value " + std::to_string(i + 1) +
+                                     " is not a whole number");
+        result.zones[i] = static_cast<unsigned char>(static_cast<std::int64_t>(v) & 0xFF);
+    }
+    return result;
+}
+
+std::mutex zonesMutex;
+std::shared_ptr<const ZoneGrid> lastZones;
+
+// The checked zone codes of the map's present parse; checked again only when
+// the parse is a new one.
+std::shared_ptr<const ZoneGrid> CachedZones(const std::filesystem::path& file) {
+    std::shared_ptr<const ItuGrid> grid = CachedItuGrid(file, kClimateRows, kClimateCols);
+    {
+        std::lock_guard lock(zonesMutex);
+        if (lastZones && lastZones->source == grid) return lastZones;
+    }
+    auto zones = std::make_shared<const ZoneGrid>(ZonesOf(file, grid));
+    std::lock_guard lock(zonesMutex);
+    lastZones = zones;
+    return zones;
+}
+
+}  // namespace
+
+ClimateCell ClimateCellOf(double lat, double lon) {
+    if (!std::isfinite(lat) || !std::isfinite(lon))
+        throw std::invalid_argument("Середина трассы должна иметь числовые координаты");
+    const double row = std::clamp(NearestIndex((89.75 - lat) * 2), 0.0, kClimateRows - 1.0);
+    // Longitude in cells east of 179.75 W, brought into one turn.
+    const double east = std::fmod(std::fmod(lon + 179.75, 360) + 360, 360) * 2;
+    double col = NearestIndex(east);
+    if (col >= kClimateCols) col -= kClimateCols;  // nearer to the first centre than to the last
+    return {static_cast<int>(row), static_cast<int>(col)};
+}
+
+unsigned char ClimateZone(const std::filesystem::path& file, double lat, double lon) {
+    const ClimateCell cell = ClimateCellOf(lat, lon);
+    const std::shared_ptr<const ZoneGrid> zones = CachedZones(file);
+    return zones->zones[static_cast<std::size_t>(cell.Row) * kClimateCols + cell.Col];
+}

@@ -1,0 +1,52 @@
+#include "platform/FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace Platform {
+namespace {
+
+std::optional<QString> RunQtDialog(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (request.Kind == FileDialogKind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
+    if (!request.Folder.isEmpty() && QFileInfo(request.Folder).isDir()) dialog.setDirectory(request.Folder);
+    if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+FileDialogRunner& Runner() {
+    static FileDialogRunner runner = RunQtDialog;
+    return runner;
+}
+
+}  // namespace
+
+FileDialogRunner SetFileDialogRunner(FileDialogRunner runner) {
+    FileDialogRunner previous = std::move(Runner());
+    Runner() = runner ? std::move(runner) : FileDialogRunner(RunQtDialog);
+    return previous;
+}
+
+std::optional<QString> FileDialog::Run(QWidget* parent, const QString& proposedName) {
+    const QString folder = folder_.isEmpty() ? QString() : QDir::current().absoluteFilePath(folder_);
+    std::optional<QString> chosen = Runner()(parent, {kind_, folder, proposedName});
+    if (chosen && !chosen->isEmpty()) {
+        folder_ = QFileInfo(*chosen).absolutePath();
+    } else {
+        chosen.reset();
+    }
+    return chosen;
+}
+
+std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+}  // namespace Platform

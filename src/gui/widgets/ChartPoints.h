@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "pages/radiolink/LinkOutcome.h"
+
+class QChart;
+class QLineSeries;
+
+// A white chart titled `title` with the value axes "Расстояние, км" (bottom) and "Высота, м" (left).
+QChart* NewProfileChart(const char* title);
+
+// Fills each series in one step with its points, leaving out those that are
+// not finite, and fits the chart's first horizontal and vertical axes to
+// what was drawn. `series` and `points` go in pairs.
+void ShowChartPoints(QChart* chart, std::span<QLineSeries* const> series,
+                     std::span<const std::vector<ChartPoint>> points);

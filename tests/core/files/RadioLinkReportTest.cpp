@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "AppState.h"
+#include "files/RadioLinkReport.h"
+#include "files/ReportNumbers.h"
+#include "files/ReportText.h"
+
+namespace {
+
+AppState Inputs() {
+    AppState s;
+    RadioLinkInput& in = s.LinkIn;
+    in.Name1 = "Тест1";
+    in.Name2 = "Тест2";
+    in.Lat1 = 54.8572;
+    in.Lon1 = 37.03161;
+    in.Lat2 = 55.1002;
+    in.Lon2 = 35.930487;
+    in.St1 = {0.152, 33, 100, 1.5, 2.5, 9, 8, -97};
+    in.St2 = {0.165, 30, 25, 3, 4, 7, 6, -95};
+    in.Polarization = "C";
+    in.Season = 1;
+    in.Availability = 99.5;
+    in.QTime = 0.5000099;
+    return s;
+}
+
+const ClockReading kClock{2024, 3, 5, 9, 7, 5};
+
+}  // namespace
+
+TEST(ReportNumbers, RoundingForms) {
+    EXPECT_EQ(ReportTenths(2.25), "2.2");
+    EXPECT_EQ(ReportTenths(2.75), "2.8");
+    EXPECT_EQ(ReportTenths(17), "17");
+    EXPECT_EQ(ReportTenths(-0.04), "0");
+    EXPECT_EQ(ReportTenths(-1.24), "-1.2");
+    EXPECT_EQ(ReportThousandths(12.3456), "12.346");
+    EXPECT_EQ(ReportThousandths(0.0005), "0");
+    EXPECT_EQ(ReportWhole(2.5), "2");
+    EXPECT_EQ(ReportWhole(-0.4), "0");
+    EXPECT_EQ(ReportAzimuth(std::numbers::pi / 2), "90");
+    EXPECT_EQ(ReportAzimuth(-std::numbers::pi / 4), "-45");
+    EXPECT_EQ(ReportAzimuth(1), "57.3");
+    EXPECT_EQ(ReportLostMinutes(0.5000099), "2628");
+    // Nothing that is not finite reaches an integer conversion.
+    EXPECT_EQ(ReportTenths(NAN), "Nan");
+    EXPECT_EQ(ReportWhole(INFINITY), "+Inf");
+    EXPECT_EQ(ReportAzimuth(-INFINITY), "-Inf");
+}
+
+TEST(ReportText, EscapingDateAndPicture) {
+    EXPECT_EQ(HtmlText("<b>&\"x\"'"), "&lt;b&gt;&amp;&quot;x&quot;'");
+    EXPECT_EQ(ReportDateLine(kClock), "5.3.2024 г. 9:7:5<br>");
+    EXPECT_EQ(ReportPictureLine("/tmp/a b/Радио#1.htm.bmp"),
+              "<img src=\"file:///tmp/a%20b/%D0%A0%D0%B0%D0%B4%D0%B8%D0%BE%231.htm.bmp\"><h5></h5>");
+    EXPECT_EQ(ReportPictureLine("/x/\"><script>.bmp"), "<img src=\"file:///x/%22%3E%3Cscript%3E.bmp\"><h5></h5>");
+    EXPECT_EQ(ReportFileText({"a", "b"}), "a\nb\n");
+}
+
+TEST(RadioLinkReport, InputsAsStoredAndZerosBeforeTheFirstCalculation) {
+    const std::vector<std::string> lines = RadioLinkReportLines(Inputs(), kClock, "/r/x.htm.bmp");
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[0], "<h4>Отчет о расчете радиоканала \"Тест1 - Тест2\"</h4>");
+    EXPECT_EQ(lines[1], "5.3.2024 г. 9:7:5<br>");
+    EXPECT_EQ(lines[2], "<img src=\"file:///r/x.htm.bmp\"><h5></h5>");
+    EXPECT_EQ(lines[3],
+              "<table border=\"1\"  width=\"909px\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
+              "<th colspan=\"2\">Станция 2</th></tr>");
+    EXPECT_EQ(lines[4], "<tr><td>Название станции</td><td colspan=\"2\">Тест1</td><td colspan=\"2\">Тест2</td></tr>");
+    EXPECT_EQ(lines[5], "<tr><td>Координаты</td><td>54.8572</td><td>37.03161</td><td>55.1002</td><td>35.930487</td></tr>");
+    EXPECT_EQ(lines[6], "<tr><td>Доступность канала</td><td colspan=\"4\">99.5 (среднее к-во потерянных минут / год: "
+                        "2628 )</td></tr>");
+    EXPECT_EQ(lines[7], "<tr><td>Поляризация</td><td colspan=\"4\">C</td></tr>");
+    EXPECT_EQ(lines[8], "<tr><td>Наличие листвы</td><td colspan=\"4\">нет</td></tr>");
+    EXPECT_EQ(lines[9], "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th><th colspan=\"2\"></th></tr>");
+    EXPECT_EQ(lines[10], "<tr><td>Частота, ГГц</td><td colspan=\"2\">0.152</td><td colspan=\"2\">0.165</td></tr>");
+    EXPECT_EQ(lines[13], "<tr><td>Затухание кабеля ПРД, дБ</td><td colspan=\"2\">1.5</td><td colspan=\"2\">3</td></tr>");
+    EXPECT_EQ(lines[16], "<tr><td>Затухание кабеля ПРМ, дБ</td><td colspan=\"2\">2.5</td><td colspan=\"2\">4</td></tr>");
+    EXPECT_EQ(lines[14], "<tr><td>КУ антенны ПРД, дБи</td><td colspan=\"2\">9</td><td colspan=\"2\">7</td></tr>");
+    EXPECT_EQ(lines[15], "<tr><td>КУ антенны ПРМ, дБи</td><td colspan=\"2\">8</td><td colspan=\"2\">6</td></tr>");
+    EXPECT_EQ(lines[18], "<tr><th>Результаты расчета</th><th colspan=\"4\"></th></tr>");
+    EXPECT_EQ(lines[19], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">0</td></tr>");
+    for (int k : {20, 21, 22, 23, 25, 26, 27, 28, 29, 30})
+        EXPECT_NE(lines[k].find("<td colspan=\"2\">0</td><td colspan=\"2\">0</td></tr>"), std::string::npos) << k;
+    EXPECT_EQ(lines[24], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">0</td><td colspan=\"2\"></td></tr>");
+    EXPECT_EQ(lines[31], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-95</td><td colspan=\"2\">-97</td></tr></table>");
+}
+
+TEST(RadioLinkReport, ResultsOfTheLastCalculation) {
+    AppState s = Inputs();
+    s.LinkIn.Season = 0;
+    s.LinkIn.St1.Freq = 12.3456789012;
+    s.LinkIn.St1.Power = 33.333;
+    s.LinkPath.N = 400;
+    s.LinkPath.Length = 19.9876543;
+    s.LinkPath.Az12 = std::numbers::pi / 3;
+    s.LinkPath.Az21 = 4;
+    s.LinkRes.Elevation = -1.24;
+    s.LinkRes.Pot12 = 150.25;
+    s.LinkRes.Fresnel1 = 0.125;
+    s.LinkRes.Fresnel2 = 0.135;
+    s.LinkRes.FresnelIdx1 = 123;
+    s.LinkRes.Total12 = 120.04;
+    s.LinkRes.Pot21 = 140;
+    s.LinkRes.Total21 = 100;
+    const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "/r/x.bmp");
+    EXPECT_EQ(lines[8], "<tr><td>Наличие листвы</td><td colspan=\"4\">есть</td></tr>");
+    EXPECT_EQ(lines[10], "<tr><td>Частота, ГГц</td><td colspan=\"2\">12.345679</td><td colspan=\"2\">0.165</td></tr>");
+    EXPECT_EQ(lines[11], "<tr><td>Мощность передатчика, дБм</td><td colspan=\"2\">33.33</td><td colspan=\"2\">30</td></tr>");
+    EXPECT_EQ(lines[19], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">19.988</td></tr>");
+    EXPECT_EQ(lines[20], "<tr><td>Азимут, градусов</td><td colspan=\"2\">60</td><td colspan=\"2\">229.2</td></tr>");
+    EXPECT_EQ(lines[21], "<tr><td>Угол места, градусов</td><td colspan=\"2\">-1.2</td><td colspan=\"2\">1.2</td></tr>");
+    EXPECT_EQ(lines[22], "<tr><td>Потенциал радиолинии, дБ</td><td colspan=\"2\">150.2</td><td colspan=\"2\">140</td></tr>");
+    EXPECT_EQ(lines[23], "<tr><td>Перекрытие зоны Френеля, %</td><td colspan=\"2\">12</td><td colspan=\"2\">14</td></tr>");
+    // 1000 x 19.9876543 x 123 / 400 = 6146.20... m
+    EXPECT_EQ(lines[24], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">6.146</td><td colspan=\"2\"></td></tr>");
+    EXPECT_EQ(lines[31], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-64.8</td><td colspan=\"2\">-57</td></tr></table>");
+}
+
+TEST(RadioLinkReport, UserTextIsEscaped) {
+    AppState s = Inputs();
+    s.LinkIn.Name1 = "<script>alert(1)</script>";
+    s.LinkIn.Name2 = "A & \"B\"";
+    s.LinkIn.Polarization = "<i>";
+    const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "/r/x.bmp");
+    EXPECT_EQ(lines[0], "<h4>Отчет о расчете радиоканала \"&lt;script&gt;alert(1)&lt;/script&gt; - A &amp; &quot;B&quot;\"</h4>");
+    EXPECT_EQ(lines[4], "<tr><td>Название станции</td><td colspan=\"2\">&lt;script&gt;alert(1)&lt;/script&gt;</td>"
+                        "<td colspan=\"2\">A &amp; &quot;B&quot;</td></tr>");
+    EXPECT_EQ(lines[7], "<tr><td>Поляризация</td><td colspan=\"4\">&lt;i&gt;</td></tr>");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("<script"), std::string::npos) << line;
+}
