@@ -91,7 +91,7 @@ QChartView* TForm1::BuildProfileChart(ProfileChart which) {
 void TForm1::FillProfileChart(QChartView* view, const std::vector<QLineSeries*>& series, const LinkChart& points) {
     QChart* chart = view->chart();
     ShowChartPoints(chart, series, points.Series);
-    chart->setTitle(QString::fromStdString(points.Title));
+    SetPlainTitle(chart, points.Title);
     chart->legend()->show();
 }
 

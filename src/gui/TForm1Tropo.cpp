@@ -94,5 +94,5 @@ void TForm1::ShowTropoOutcome(const TropoOutcome& outcome) {
     for (QLabel* heading : tropoColumnHeadings_) heading->show();
     QChart* chart = Chart2->chart();
     ShowChartPoints(chart, tropoSeries_, outcome.Chart.Series);
-    chart->setTitle(QString::fromStdString(outcome.Chart.Title));
+    SetPlainTitle(chart, outcome.Chart.Title);
 }

@@ -31,3 +31,7 @@ void ShowChartPoints(QChart* chart, std::span<QLineSeries* const> series,
     xRange.Apply(chart->axes(Qt::Horizontal).value(0));
     yRange.Apply(chart->axes(Qt::Vertical).value(0));
 }
+
+void SetPlainTitle(QChart* chart, const std::string& text) {
+    chart->setTitle(QString::fromStdString(text).toHtmlEscaped());
+}

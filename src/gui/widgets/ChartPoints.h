@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "pages/radiolink/LinkOutcome.h"
@@ -10,6 +11,10 @@ class QLineSeries;
 
 // A white chart titled `title` with the value axes "Расстояние, км" (bottom) and "Высота, м" (left).
 QChart* NewProfileChart(const char* title);
+
+// Sets the chart's title to `text` as typed: chart titles take rich text, so
+// station names are escaped rather than read as markup.
+void SetPlainTitle(QChart* chart, const std::string& text);
 
 // Fills each series in one step with its points, leaving out those that are
 // not finite, and fits the chart's first horizontal and vertical axes to

@@ -26,7 +26,9 @@ TEST(RouteInputRules, RangesOfThePageFields) {
         const RouteFieldRule& rule = RouteFieldRuleOf(c.edit);
         const double before = rule.Member(in) = 7;  // a marker the rejected text must leave
         EXPECT_EQ(ApplyNumericField(in, rule, c.text), c.accepted) << c.edit << " " << c.text;
-        if (!c.accepted) EXPECT_EQ(rule.Member(in), before) << c.edit;
+        if (!c.accepted) {
+            EXPECT_EQ(rule.Member(in), before) << c.edit;
+        }
     }
 }
 

@@ -45,7 +45,7 @@ AppState TwinLink(double f1, double f2) {
 }
 
 TEST(RouteLink, ComputesThePointAsTheRadioLinkWouldWithoutObstacles) {
-    for (const auto [f1, f2] : {std::pair{0.9, 0.8}, {2.4, 5.8}, {40, 60}}) {
+    for (const auto& [f1, f2] : {std::pair{0.9, 0.8}, {2.4, 5.8}, {40, 60}}) {
         AppState s = TwinLink(f1, f2);
         const LinkOutcome link = f1 > 50 || f2 > 50 ? TraceHight(s, ItuDir()) : TraceLow(s, ItuDir());
         const RadioLinkResult byLink = s.LinkRes;

@@ -46,7 +46,9 @@ TEST(RoutePoints, TheFirstZeroLatitudeEndsTheRoute) {
         EXPECT_EQ(CountRoutePoints(in), c.count);
         EXPECT_EQ(grid.zeroed, c.zeroed);
         for (const auto& [cell, text] : c.cells)
-            if (c.zeroed.count(cell)) EXPECT_EQ((cell.first == 1 ? in.PtLat : in.PtLon)[cell.second], 0);
+            if (c.zeroed.count(cell)) {
+                EXPECT_EQ((cell.first == 1 ? in.PtLat : in.PtLon)[cell.second], 0);
+            }
     }
 }
 
