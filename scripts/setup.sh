@@ -4,10 +4,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   libzip-dev libgtest-dev
+  clang
   xvfb xauth fonts-dejavu-core
-  curl unzip locales
+  libxml2-utils gdal-bin
+  curl unzip locales apt-file
 )
 
 missing=()
