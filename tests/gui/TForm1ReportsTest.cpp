@@ -71,7 +71,8 @@ TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
         EXPECT_EQ(form->PageControl1->currentIndex(), c.page);
         ASSERT_EQ(dialogs.requests.size(), 1u);
         EXPECT_EQ(dialogs.requests[0].Folder, c.startFolder);
-        EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith(c.namePrefix)) << dialogs.requests[0].ProposedName;
+        EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith(c.namePrefix))
+            << dialogs.requests[0].ProposedName.toStdString();
 
         const QString page = folder + c.pageName, picture = folder + c.pictureName;
         const QImage image(picture, "BMP");
