@@ -26,11 +26,8 @@ std::vector<std::string> RadioLinkReportLines(const AppState& state, const Clock
     const RadioLinkResult& res = state.LinkRes;
     const PathProfile& path = state.LinkPath;
     const std::string name1 = HtmlText(in.Name1), name2 = HtmlText(in.Name2);
-    const auto equipment = [&in](std::string_view caption, double StationParams::* field, int digits) {
-        return EquipmentRow(caption, in.St1, in.St2, field, digits, 2);
-    };
 
-    return {
+    std::vector<std::string> lines = {
         "<h4>Отчет о расчете радиоканала \"" + name1 + " - " + name2 + "\"</h4>",
         ReportDateLine(clock),
         ReportPictureLine(picturePath),
@@ -42,14 +39,9 @@ std::vector<std::string> RadioLinkReportLines(const AppState& state, const Clock
         WideRow("Поляризация", HtmlText(in.Polarization)),
         WideRow("Наличие листвы", in.Season == 0 ? "есть" : "нет"),
         "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th><th colspan=\"2\"></th></tr>",
-        equipment("Частота, ГГц", &StationParams::Freq, 8),
-        equipment("Мощность передатчика, дБм", &StationParams::Power, 4),
-        equipment("Высота антенны, м", &StationParams::AntHeight, 6),
-        equipment("Затухание кабеля ПРД, дБ", &StationParams::TxLoss, 6),
-        equipment("КУ антенны ПРД, дБи", &StationParams::TxGain, 4),
-        equipment("КУ антенны ПРМ, дБи", &StationParams::RxGain, 4),
-        equipment("Затухание кабеля ПРМ, дБ", &StationParams::RxLoss, 6),
-        equipment("Реальная чувствительность, дБм", &StationParams::Sens, 6),
+    };
+    AppendLines(lines, EquipmentRows(in.St1, in.St2, 2));
+    AppendLines(lines, {
         "<tr><th>Результаты расчета</th><th colspan=\"4\"></th></tr>",
         WideRow("Протяженность трассы, км", ReportThousandths(path.Length)),
         StationsRow("Азимут, градусов", ReportAzimuth(path.Az12), ReportAzimuth(path.Az21)),
@@ -65,5 +57,6 @@ std::vector<std::string> RadioLinkReportLines(const AppState& state, const Clock
         TenthsRow("Запас отношения сигнал/шум (запас на помехи), дБ", res.Margin12, res.Margin21),
         TenthsRow("RSSI, дБ", res.Pot12 + in.St2.Sens - res.Total12, res.Pot21 + in.St1.Sens - res.Total21) +
             "</table>",
-    };
+    });
+    return lines;
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pages/StationParams.h"
 
@@ -15,6 +16,13 @@ std::string ReportRow(std::string_view caption, std::initializer_list<std::strin
 // One equipment field of both stations, each as general text with `digits` significant digits.
 std::string EquipmentRow(std::string_view caption, const StationParams& first, const StationParams& second,
                          double StationParams::* field, int digits, int span);
+
+// The equipment rows of the radio-link and route reports: frequency, power, antenna
+// height, TX cable loss, TX and RX gain, RX cable loss and sensitivity.
+std::vector<std::string> EquipmentRows(const StationParams& first, const StationParams& second, int span);
+
+// Appends `more` to `lines`.
+void AppendLines(std::vector<std::string>& lines, std::vector<std::string> more);
 
 // The two-station table of the radio-link and troposcatter reports: a caption
 // column and two columns per station.

@@ -48,9 +48,6 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
     const RouteResult& res = state.RouteRes;
     const int count = ReportedPoints(in);
     const std::string fixedName = HtmlText(in.FixedName), mobileName = HtmlText(in.MobileName);
-    const auto equipment = [&in](std::string_view caption, double StationParams::* field, int digits) {
-        return EquipmentRow(caption, in.Fixed, in.Mobile, field, digits, 1);
-    };
 
     std::vector<std::string> lines = {
         std::string(kReportEncodingLine),
@@ -66,27 +63,22 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
         ReportRow("Поляризация", {HtmlText(in.Polarization)}, 2),
         ReportRow("Наличие листвы", {in.Season == 0 ? "есть" : "нет"}, 2),
         "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th></tr>",
-        equipment("Частота, ГГц", &StationParams::Freq, 8),
-        equipment("Мощность передатчика, дБм", &StationParams::Power, 4),
-        equipment("Высота антенны, м", &StationParams::AntHeight, 6),
-        equipment("Затухание кабеля ПРД, дБ", &StationParams::TxLoss, 6),
-        equipment("КУ антенны ПРД, дБи", &StationParams::TxGain, 4),
-        equipment("КУ антенны ПРМ, дБи", &StationParams::RxGain, 4),
-        equipment("Затухание кабеля ПРМ, дБ", &StationParams::RxLoss, 6),
-        equipment("Реальная чувствительность, дБм", &StationParams::Sens, 6),
+    };
+    AppendLines(lines, EquipmentRows(in.Fixed, in.Mobile, 1));
+    AppendLines(lines, {
         ReportRow("Широта, град", {FormatGeneral(in.PtLat[0]), ""}),
         ReportRow("Долгота, град", {FormatGeneral(in.PtLon[0]), ""}) + "</table>",
         "<h3></h3>",
         std::string(kResultsHead),
         std::string(kColumnsHead),
-    };
+    });
     for (int k = 1; k <= count; ++k) {
         lines.push_back(PointRow(in, res, k));
         lines.push_back("<tr><td colspan=\"8\"><img src=\"" + RelativeAddress(pictureFolder + "/" + PictureName(k)) +
                         "\"></td></tr>");
         lines.push_back("<tr><td colspan=\"8\"></td></tr>");
     }
-    lines.insert(lines.end(), {"</table>", "<h3></h3>", std::string(kResultsHead), std::string(kColumnsHead)});
+    AppendLines(lines, {"</table>", "<h3></h3>", std::string(kResultsHead), std::string(kColumnsHead)});
     for (int k = 1; k <= count; ++k) lines.push_back(PointRow(in, res, k));
     lines.push_back("</table>");
     return lines;
