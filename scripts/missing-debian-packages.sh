@@ -18,7 +18,10 @@ probe="$(apt-file search -x "${patterns[0]}" 2>&1)"
 [[ "$probe" == *"cache is empty"* ]] && apt-file update >/dev/null 2>&1
 pkgs=()
 for p in "${patterns[@]}"; do
-  while IFS= read -r o; do [ -n "$o" ] && pkgs+=("$o"); done < <(apt-file search -x "$p" 2>/dev/null | cut -d: -f1 | grep -- '-dev$\|-dev-' | sort -u | head -n 3)
+  while IFS= read -r o; do
+    # A package already installed is not what is missing (CMake names the whole chain).
+    [ -n "$o" ] && ! dpkg-query -W -f='${Status}' "$o" 2>/dev/null | grep -q "install ok installed" && pkgs+=("$o")
+  done < <(apt-file search -x "$p" 2>/dev/null | cut -d: -f1 | grep -- '-dev$\|-dev-' | sort -u | head -n 3)
 done
 if ((${#pkgs[@]})); then
   echo "Missing Debian packages: $(printf '%s\n' "${pkgs[@]}" | sort -u | tr '\n' ' ')- add them to scripts/setup.sh"
