@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <functional>
 
@@ -83,6 +84,12 @@ TEST_F(FieldText, TheCalculatorIgnoresTextThatIsNoNumber) {
         EXPECT_EQ(form->state().Calc.LevelDbm, 10);
         EXPECT_EQ(form->Edit133->text(), "1.000E+01");  // no 0 dBm turned into 1 mW
     }
+    // "<--" reads its field itself: a text that is no number is named, nothing is converted.
+    form->Edit3->setText("7");
+    form->Edit6->setText("55,5");
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_EQ(recorder.errors, QStringList{"Десятичная дробь: \u00ab55,5\u00bb не является числом"});
+    EXPECT_EQ(form->Edit3->text(), "7");
 }
 
 TEST_F(FieldText, APageWrittenValueNeverTrapsTheFocus) {
