@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Form1Fixture.h"
 
@@ -82,6 +85,26 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     EXPECT_FALSE(fs::exists("tmp/3.bmp"));
     EXPECT_EQ(form->Chart5->chart()->title(), "Base - Car  точка №2");
     EXPECT_FALSE(form->Chart5->isVisible());
+}
+
+TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {
+    EnterStations();
+    SetCell(1, 1, "55.6");
+    SetCell(2, 1, "-2.8");
+    SetCell(1, 2, "55.85");
+    SetCell(2, 2, "-3.4");
+    SetCell(1, 3, "0");
+    fs::create_directories("tmp");
+    {
+        std::ofstream("kept.txt") << "kept";
+    }
+    fs::create_symlink(fs::absolute("kept.txt"), "tmp/2.bmp");
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, QStringList());
+    EXPECT_FALSE(fs::is_symlink("tmp/2.bmp"));
+    EXPECT_GT(fs::file_size("tmp/2.bmp"), 1000u);
+    std::ifstream kept("kept.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
 TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
