@@ -165,9 +165,9 @@ DeltaBullingtonResult Compute(const EarthRadii& radii, const std::string& polari
 }
 
 void CheckProfile(std::int32_t n, std::span<const double> values) {
-    if (n < 1) throw std::invalid_argument("Delta-Bullington: a profile needs at least one step");
+    if (n < 1) throw std::invalid_argument("Дифракция: профилю трассы нужен хотя бы один шаг");
     if (values.size() < static_cast<std::size_t>(n) + 1)
-        throw std::invalid_argument("Delta-Bullington: profile array shorter than n + 1 points");
+        throw std::invalid_argument("Дифракция: профиль трассы короче числа ее шагов");
 }
 
 }  // namespace

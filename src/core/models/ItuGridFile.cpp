@@ -14,7 +14,7 @@ namespace {
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
-    throw std::runtime_error("ITU-R map file \"" + file.string() + "\": " + what);
+    throw std::runtime_error("Файл карты МСЭ-R \"" + file.string() + "\": " + what);
 }
 
 // One whole token as a number; false when it is not one.
@@ -38,12 +38,12 @@ bool ParseToken(std::string_view token, double& out) {
 // first allocation, and a file too short to hold that many fails at once.
 std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t limit, bool limited) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file, "cannot be opened");
+    if (!in) Fail(file, "не удается открыть");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail(file, "cannot be read");
+    if (in.bad()) Fail(file, "не удается прочитать");
 
     // Every number takes at least one character and one separator.
-    if (limited && limit > text.size() / 2 + 1) Fail(file, "holds fewer than " + std::to_string(limit) + " numbers");
+    if (limited && limit > text.size() / 2 + 1) Fail(file, "содержит меньше " + std::to_string(limit) + " чисел");
     std::vector<double> values;
     values.reserve(limited ? limit : text.size() / 2 + 1);
 
@@ -56,8 +56,8 @@ std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t l
         const std::string_view token(text.data() + start, pos - start);
         double value = 0;
         if (!ParseToken(token, value))
-            Fail(file, "number " + std::to_string(values.size() + 1) + " \"" + std::string(token.substr(0, 40)) +
-                           "\" is not a number");
+            Fail(file, "значение " + std::to_string(values.size() + 1) + " \"" + std::string(token.substr(0, 40)) +
+                           "\" не является числом");
         values.push_back(value);
     }
     return values;
@@ -72,7 +72,7 @@ ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols) {
     grid.cols = cols;
     grid.values = ReadNumbers(file, count, true);
     if (grid.values.size() < count)
-        Fail(file, "holds " + std::to_string(grid.values.size()) + " numbers, fewer than " + std::to_string(count));
+        Fail(file, "содержит " + std::to_string(grid.values.size()) + " чисел, меньше " + std::to_string(count));
     return grid;
 }
 
