@@ -1,6 +1,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QLabel>
 #include <QTableWidget>
@@ -84,6 +85,10 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     EXPECT_TRUE(fs::exists("tmp/2.bmp"));
     EXPECT_FALSE(fs::exists("tmp/3.bmp"));
     EXPECT_EQ(form->Chart5->chart()->title(), "Base - Car  точка №2");
+    // Each picture carries its own point's title, above the plot.
+    const QImage first("tmp/1.bmp"), second("tmp/2.bmp");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_NE(first.copy(0, 0, first.width(), 45), second.copy(0, 0, second.width(), 45));
     EXPECT_FALSE(form->Chart5->isVisible());
 }
 
