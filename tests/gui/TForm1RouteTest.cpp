@@ -42,6 +42,14 @@ protected:
         };
         for (const auto& [edit, text] : fields) EnterAndTab(edit, text);
     }
+    // Two route points, the route ending at row 3.
+    void EnterTwoPoints() {
+        SetCell(1, 1, "55.6");
+        SetCell(2, 1, "-2.8");
+        SetCell(1, 2, "55.85");
+        SetCell(2, 2, "-3.4");
+        SetCell(1, 3, "0");
+    }
 };
 
 TEST_F(RoutePage, FieldsRefreshThePageAndPutTheStoredPointsBackIntoTheGrid) {
@@ -67,11 +75,7 @@ TEST_F(RoutePage, FieldsRefreshThePageAndPutTheStoredPointsBackIntoTheGrid) {
 
 TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     EnterStations();
-    SetCell(1, 1, "55.6");
-    SetCell(2, 1, "-2.8");
-    SetCell(1, 2, "55.85");
-    SetCell(2, 2, "-3.4");
-    SetCell(1, 3, "0");
+    EnterTwoPoints();
     SetCell(2, 3, "200");  // out of range: shown as 0
     form->Button17->click();
     ASSERT_EQ(recorder.errors, QStringList());
@@ -94,11 +98,7 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
 
 TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {
     EnterStations();
-    SetCell(1, 1, "55.6");
-    SetCell(2, 1, "-2.8");
-    SetCell(1, 2, "55.85");
-    SetCell(2, 2, "-3.4");
-    SetCell(1, 3, "0");
+    EnterTwoPoints();
     fs::create_directories("tmp");
     {
         std::ofstream("kept.txt") << "kept";

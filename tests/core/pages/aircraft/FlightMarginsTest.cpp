@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "AppState.h"
+#include "RadioLinkElsewhere.h"
 #include "TestData.h"
 #include "models/GasAttenuation.h"
 #include "models/RadioBasics.h"
@@ -147,14 +148,7 @@ TEST_F(Flight, TheRadioLinkPageLeavesTheMarginsAsTheyAre) {
     ASSERT_GE(before.Distance.size(), 31u);
     ASSERT_GT(before.To12.Rain[30], 1);
 
-    RadioLinkInput& link = state.LinkIn;
-    link.Lat1 = 10;
-    link.Lon1 = 20;
-    link.PTime = 99.999;
-    link.QTime = 0.001;
-    link.Polarization = "H";
-    link.Season = 1;
-    state.HorizonAngle = 400;
+    ChangeTheRadioLinkPage(state);
     const FlightMargins after = CalculateFlightMargins(state, ItuDir());
     ASSERT_EQ(after.Distance, before.Distance);
     for (std::size_t k = 1; k < before.Distance.size(); ++k) {  // k = 0 is not a number

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppState.h"
+#include "RadioLinkElsewhere.h"
 #include "../../geodata/TileArchives.h"
 #include "files/RadioLinkDataFile.h"
 #include "files/RadioLinkReport.h"
@@ -110,14 +111,7 @@ TEST_F(RouteCalculation, LeavesTheRadioLinkPageAsItWas) {
 TEST_F(RouteCalculation, TheRadioLinkPageLeavesTheResultsAsTheyAre) {
     Run();
     const RouteResult before = state.RouteRes;
-    RadioLinkInput& link = state.LinkIn;
-    link.Lat1 = 10;
-    link.Lon1 = 20;
-    link.PTime = 30;  // the other branch of the radii
-    link.QTime = 70;
-    link.Polarization = "H";
-    link.Season = 1;
-    state.HorizonAngle = 400;
+    ChangeTheRadioLinkPage(state);
     charts.clear();
     Run();
     const RouteResult& after = state.RouteRes;

@@ -6,6 +6,7 @@
 
 #include "../../geodata/TileArchives.h"
 #include "AppState.h"
+#include "RadioLinkElsewhere.h"
 #include "StartupDefaults.h"
 #include "TestData.h"
 #include "geodata/Tiles.h"
@@ -142,15 +143,7 @@ TEST_F(TropoRequest, TheRadioLinkPageLeavesTheResultsAsTheyAre) {
     const RefrParams refr = s.Refr;
     ASSERT_GT(before.Rain21, 0);
 
-    // Below 50 % the radio link's time percentage would choose the other branch of the radii.
-    RadioLinkInput& link = s.LinkIn;
-    link.Lat1 = 10;
-    link.Lon1 = 20;
-    link.PTime = 30;
-    link.QTime = 70;
-    link.Polarization = "H";
-    link.Season = 1;
-    s.HorizonAngle = 400;
+    ChangeTheRadioLinkPage(s);
     LoadsOf(s);
     EXPECT_EQ(s.Refr.Cp, refr.Cp);
     EXPECT_EQ(s.Refr.Ap, refr.Ap);
