@@ -7,15 +7,14 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QTest>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "BenchFigures.h"
+#include "BenchFolder.h"
 #include "TForm1.h"
 #include "geodata/Tiles.h"
 
@@ -27,26 +26,6 @@ struct Link {
     const char* Area;
     double Lat1, Lon1, Lat2, Lon2;
 };
-
-double Milliseconds(const std::function<void()>& call) {
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count();
-}
-
-fs::path MakeWorkingFolder() {
-    std::random_device rd;
-    const fs::path folder = fs::temp_directory_path() / ("orvena-bench-" + std::to_string(rd()));
-    const fs::path tiles = folder / "GeoData" / "SRTM3";
-    fs::create_directories(tiles);
-    const fs::path data(ORVENA_SHARED_DATA);
-    for (const auto& entry : fs::directory_iterator(data / "srtm"))
-        if (entry.path().extension() == ".zip") fs::copy_file(entry.path(), tiles / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(data / "itu"))
-        fs::create_symlink(entry.path(), folder / entry.path().filename());
-    return folder;
-}
 
 void Measure(TForm1& form, const Link& link) {
     RadioLinkInput& in = form.state().LinkIn;

@@ -4,10 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <stdexcept>
 #include <string>
 
 #include "TForm1.h"
@@ -17,6 +15,7 @@
 #include "pages/route/RouteCalculation.h"
 #include "pages/route/RoutePath.h"
 #include "pages/route/RoutePoints.h"
+#include "platform/ChartPicture.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
 #include "text/NumberText.h"
@@ -114,9 +113,7 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     FillProfileChart(Chart5, routeProfileSeries_, chart);
     // The picture's name is made from the point number alone.
     MakeFolder("tmp");
-    const QString picture = QString("tmp/%1.bmp").arg(k);
-    if (!Chart5->grab().save(picture, "BMP"))
-        throw std::runtime_error("Не удалось записать файл " + picture.toStdString());
+    SaveChartPicture(Chart5, "tmp/" + std::to_string(k) + ".bmp");
 
     const RouteInput& in = state_.RouteIn;
     const RouteResult& r = state_.RouteRes;
