@@ -59,6 +59,18 @@ void Measure(TForm1& form, const Link& link) {
     std::printf("  chart points: %lld per profile series\n", static_cast<long long>(form.hgtSeries->count()));
 }
 
+// Resident memory over 1,000 repeated requests on the last link: what the
+// first hundred settle at against what the last nine hundred add.
+void Growth(TForm1& form) {
+    for (int i = 0; i < 100; ++i) form.Button2Click();
+    const double settled = ResidentMegabytes();
+    const double ms = Milliseconds([&] {
+        for (int i = 0; i < 900; ++i) form.Button2Click();
+    });
+    std::printf("1,000 repeated requests: resident %.1f MB after 100, %.1f MB after 1,000 (%+.1f MB), %.1f ms each\n",
+                settled, ResidentMegabytes(), ResidentMegabytes() - settled, ms / 900);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +86,7 @@ int main(int argc, char** argv) {
                                  Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
                                  Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}})
             Measure(form, link);
+        Growth(form);
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
