@@ -2,7 +2,8 @@
 // handler for 100 route points, the grid and the 100 profile pictures included,
 // first with the tiles read and then repeated; wall time, the share of it spent
 // on the pictures and peak resident memory. Runs offscreen in a scratch working
-// folder with the sample tiles and the ITU-R maps.
+// folder with the sample tiles and the ITU-R maps; with --keep the folder and
+// its pictures are left for a look.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "BenchFigures.h"
 #include "BenchFolder.h"
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
                     form.StringGrid1->item(99, 4)->text().toUtf8().constData());
     }
     fs::current_path(fs::temp_directory_path());
-    fs::remove_all(folder);
+    if (argc > 1 && std::string(argv[1]) == "--keep")  // the pictures stay in tmp/ for a look
+        std::printf("  pictures kept in %s\n", (folder / "tmp").c_str());
+    else
+        fs::remove_all(folder);
     return 0;
 }
