@@ -1,6 +1,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QLabel>
 #include <QTableWidget>
@@ -82,6 +83,10 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     EXPECT_FALSE(fs::exists("tmp/3.bmp"));
     EXPECT_EQ(form->Chart5->chart()->title(), "Base - Car  точка №2");
     EXPECT_FALSE(form->Chart5->isVisible());
+    // The last picture is the chart as laid out for its own point, title included.
+    QApplication::sendPostedEvents();
+    const QImage laidOut = form->Chart5->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QImage("tmp/2.bmp").convertToFormat(QImage::Format_RGB32), laidOut);
 }
 
 TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
