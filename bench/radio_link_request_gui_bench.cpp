@@ -7,15 +7,14 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QTest>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "BenchFigures.h"
+#include "BenchFolder.h"
 #include "TForm1.h"
 #include "geodata/Tiles.h"
 
@@ -27,26 +26,6 @@ struct Link {
     const char* Area;
     double Lat1, Lon1, Lat2, Lon2;
 };
-
-double Milliseconds(const std::function<void()>& call) {
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count();
-}
-
-fs::path MakeWorkingFolder() {
-    std::random_device rd;
-    const fs::path folder = fs::temp_directory_path() / ("orvena-bench-" + std::to_string(rd()));
-    const fs::path tiles = folder / "GeoData" / "SRTM3";
-    fs::create_directories(tiles);
-    const fs::path data(ORVENA_SHARED_DATA);
-    for (const auto& entry : fs::directory_iterator(data / "srtm"))
-        if (entry.path().extension() == ".zip") fs::copy_file(entry.path(), tiles / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(data / "itu"))
-        fs::create_symlink(entry.path(), folder / entry.path().filename());
-    return folder;
-}
 
 void Measure(TForm1& form, const Link& link) {
     RadioLinkInput& in = form.state().LinkIn;
@@ -80,6 +59,18 @@ void Measure(TForm1& form, const Link& link) {
     std::printf("  chart points: %lld per profile series\n", static_cast<long long>(form.hgtSeries->count()));
 }
 
+// Resident memory over 1,000 repeated requests on the last link: what the
+// first hundred settle at against what the last nine hundred add.
+void Growth(TForm1& form) {
+    for (int i = 0; i < 100; ++i) form.Button2Click();
+    const double settled = ResidentMegabytes();
+    const double ms = Milliseconds([&] {
+        for (int i = 0; i < 900; ++i) form.Button2Click();
+    });
+    std::printf("1,000 repeated requests: resident %.1f MB after 100, %.1f MB after 1,000 (%+.1f MB), %.1f ms each\n",
+                settled, ResidentMegabytes(), ResidentMegabytes() - settled, ms / 900);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +86,7 @@ int main(int argc, char** argv) {
                                  Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
                                  Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}})
             Measure(form, link);
+        Growth(form);
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);

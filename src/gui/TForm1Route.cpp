@@ -117,8 +117,6 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     // The picture's name is made from the point number alone; it replaces
     // whatever stands there, a symbolic link included, never its target.
     MakeFolder("tmp");
-    // The hidden chart lays out its new title only when asked: the picture shows this point's.
-    Chart5->chart()->layout()->activate();
     SaveChartPicture(Chart5, "tmp/" + std::to_string(k) + ".bmp");
 
     const RouteInput& in = state_.RouteIn;

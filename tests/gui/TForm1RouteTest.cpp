@@ -94,6 +94,10 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     ASSERT_FALSE(first.isNull());
     EXPECT_NE(first.copy(0, 0, first.width(), 45), second.copy(0, 0, second.width(), 45));
     EXPECT_FALSE(form->Chart5->isVisible());
+    // The last picture is the chart as laid out for its own point, title included.
+    QApplication::sendPostedEvents();
+    const QImage laidOut = form->Chart5->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QImage("tmp/2.bmp").convertToFormat(QImage::Format_RGB32), laidOut);
 }
 
 TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "Form1Fixture.h"
 
@@ -126,7 +128,15 @@ TEST_F(TropoCalculation, CalculateFillsResultsAndChart) {
     EXPECT_TRUE(form->Label121->isVisible());
 
     const std::size_t points = static_cast<std::size_t>(form->state().TropoPath.N) + 1;
-    EXPECT_EQ(static_cast<std::size_t>(form->hgtSeries_->count()), points);
+    // The profile is drawn at the plot's resolution: from end to end, at most
+    // four points a pixel column.
+    const QList<QPointF> profile = form->hgtSeries_->points();
+    const double columns = std::ceil(form->Chart2->chart()->plotArea().width() * qApp->devicePixelRatio());
+    ASSERT_GT(columns, 100);
+    EXPECT_LE(static_cast<double>(profile.size()), std::min(static_cast<double>(points), 4 * columns + 4));
+    EXPECT_GT(static_cast<double>(profile.size()), columns);
+    EXPECT_EQ(profile.front().x(), 0);
+    EXPECT_DOUBLE_EQ(profile.back().x(), form->h2antSeries_->at(0).x());
     EXPECT_EQ(form->Chart2LineSeries5_->count(), 5);
     EXPECT_EQ(form->h2antSeries_->count(), 2);
     QChart* chart = form->Chart2->chart();
