@@ -4,11 +4,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <memory>
+
 #include "TForm1.h"
 #include "pages/maps/CalculateMaps.h"
 #include "pages/maps/MapRebuild.h"
 #include "pages/maps/MapSize.h"
 #include "pages/maps/MapTexts.h"
+#include "platform/MissingTilesMessage.h"
 
 void TForm1::ComboBox25Change() {
     SelectMapSize(state_, ComboBox25->currentIndex());
@@ -16,6 +19,7 @@ void TForm1::ComboBox25Change() {
 }
 
 void TForm1::Button6Click() {
+    bool rebuilt = false;
     if (MapsNeedRebuild(state_)) {
         for (QWidget* control : std::initializer_list<QWidget*>{Button12, Button14, Button13, CheckBox2})
             control->setEnabled(false);
@@ -24,14 +28,17 @@ void TForm1::Button6Click() {
         PageControl1->repaint();
         Label84->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lat2, 2)));
         Label87->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lon2, 2)));
+        // The note goes when the build ends, also when a tile error ends it.
+        const std::unique_ptr<QLabel, void (*)(QLabel*)> opening(Label110, [](QLabel* label) { label->hide(); });
         CalculateMaps(state_, ComboBox25->currentIndex());
         state_.MapGrid.SelectMode = false;
+        rebuilt = true;
     }
     MapHgtDraw();
     MapLCDraw();
     CircleZone();
     ExistLineDraw();
-    Label110->hide();
+    if (rebuilt) Platform::ShowMissingTiles(this, state_.MapGrid.MissingHgtTiles, state_.MapGrid.MissingLcvTiles);
     Button12->setEnabled(true);
     Button14->setEnabled(true);
     Label51->hide();

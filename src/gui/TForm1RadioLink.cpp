@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "TForm1.h"
+#include "platform/MissingTilesMessage.h"
 #include "TForm3.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/LinkRequest.h"
@@ -106,6 +107,7 @@ void TForm1::Button2Click() {
     PageControl1->repaint();  // the cleared results stay visible while the calculation runs
     SetID();
     ShowLinkOutcome(RequestLink(state_));
+    Platform::ShowMissingTiles(this, state_.LinkPath.MissingHgtTiles, state_.LinkPath.MissingLcvTiles);
 }
 
 void TForm1::Button18Click() {

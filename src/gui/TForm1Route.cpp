@@ -19,6 +19,7 @@
 #include "pages/route/RoutePoints.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
+#include "platform/MissingTilesMessage.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -136,5 +137,6 @@ void TForm1::Button17Click() {
     LoadRouteMosaic(state_);
     PageControl1->repaint();
     CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
+    Platform::ShowMissingTiles(this, state_.RoutePath.MissingHgtTiles, state_.RoutePath.MissingLcvTiles);
     Platform::ShowMessage(this, "Расчет окончен");
 }

@@ -13,7 +13,9 @@
 #include "pages/tropo/TropoRequest.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
+#include "platform/MissingTilesMessage.h"
 #include "widgets/ChartPoints.h"
+#include "widgets/ProfileAxes.h"
 
 void TForm1::SetID_() {
     TropoInput& in = state_.TropoIn;
@@ -80,6 +82,7 @@ void TForm1::Button27Click() {
     TraceClear_();
     PageControl1->repaint();  // the cleared results stay visible while the calculation runs
     const TropoOutcome outcome = RequestTropo(state_);
+    Platform::ShowMissingTiles(this, state_.TropoPath.MissingHgtTiles, state_.TropoPath.MissingLcvTiles);
     if (outcome.NoScatter) {
         Platform::ShowMessage(this, "Тропосферного канала нет!");
         return;
@@ -94,5 +97,6 @@ void TForm1::ShowTropoOutcome(const TropoOutcome& outcome) {
     for (QLabel* heading : tropoColumnHeadings_) heading->show();
     QChart* chart = Chart2->chart();
     ShowChartPoints(chart, tropoSeries_, outcome.Chart.Series);
+    RoundProfileAxes(chart, outcome.Chart.Series[TropoSeries::hgtSeries_]);
     SetPlainTitle(chart, outcome.Chart.Title);
 }

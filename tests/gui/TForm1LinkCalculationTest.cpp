@@ -50,7 +50,7 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
 
     EXPECT_EQ(form->hgtSeries->count(), 1071);
     EXPECT_EQ(form->hlcSeries->count(), 1071);
-    EXPECT_EQ(form->hseSeries->count(), 1071);  // no land-cover tiles: water everywhere
+    EXPECT_EQ(form->hseSeries->count(), 0);  // no land-cover tiles: no data, no water
     EXPECT_EQ(form->h1antSeries->count(), 2);
     EXPECT_EQ(form->hLOSSeries->count(), 2);
     QChart* chart = form->Chart1->chart();

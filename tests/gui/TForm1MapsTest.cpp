@@ -24,7 +24,7 @@ TEST_F(MapsPage, OpenDrawsHeightBandsWaterAndClasses) {
     EXPECT_EQ(HeightPixel(200, 400), 0x99FF66u);  // 100 m: on the boundary of bands 1 and 2, so band 2
     EXPECT_EQ(HeightPixel(400, 400), 0xCC6633u);  // 500 m: band 9
     EXPECT_EQ(HeightPixel(200, 200), 0x4066FFu);  // water in the tile
-    EXPECT_EQ(HeightPixel(10, 400), 0x4066FFu);   // the missing tile to the west
+    EXPECT_EQ(HeightPixel(10, 400), 0x336600u);   // the missing tile to the west: no data, so the band of 0 m
     EXPECT_EQ(HeightPixel(298, 300), 0x000000u);  // centre mark
     EXPECT_EQ(ClassPixel(200, 400), 0x996633u);   // cropland
     EXPECT_EQ(ClassPixel(200, 200), 0x4066FFu);

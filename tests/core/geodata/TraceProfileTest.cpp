@@ -34,12 +34,12 @@ TEST(TraceProfile, RealTilesAcrossTheirSharedEdge) {
     AppState state = LinkBetween(55.4983, -3.6, 55.4983, -2.6);
     const std::uint64_t before = TileLoadCount();
     TraceProfile(state);
-    EXPECT_EQ(TileLoadCount(), before + 12);  // 2 x 3 height and land-cover tiles
+    EXPECT_EQ(TileLoadCount(), before + 4);  // the two height and land-cover tiles the points reach, not the 2 x 3 box
     const auto& terrain = state.LinkPath.Terrain;
     ASSERT_EQ(terrain.size(), static_cast<std::size_t>(state.LinkPath.N) + 1);
     ASSERT_EQ(state.LinkPath.LandCover.size(), terrain.size());
     EXPECT_TRUE(std::all_of(state.LinkPath.LandCover.begin(), state.LinkPath.LandCover.end(),
-                            [](LandClass c) { return c == lcWater; }));  // no land-cover tiles
+                            [](LandClass c) { return c == lcNoData; }));  // no land-cover tiles
     const auto highest = std::max_element(terrain.begin(), terrain.end());
     EXPECT_NEAR(*highest, 830, 15);
     const double highestLon = state.LinkPath.PtLon[highest - terrain.begin()] * 180 / std::numbers::pi;

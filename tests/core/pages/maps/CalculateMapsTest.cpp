@@ -102,7 +102,7 @@ TEST(CalculateMaps, FlatSeaWithoutTiles) {
     for (const auto& column : s.MapGrid.Heights)
         for (const auto h : column) ASSERT_EQ(h, 0);
     for (const auto& column : s.MapGrid.LandCover)
-        for (const auto c : column) ASSERT_EQ(c, lcWater);
+        for (const auto c : column) ASSERT_EQ(c, lcNoData);
     EXPECT_EQ(s.MapGrid.Zoom, 1);
 }
 
