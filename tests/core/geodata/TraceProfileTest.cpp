@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AppState.h"
 #include "TileArchives.h"
@@ -81,6 +83,43 @@ TEST(TraceProfile, FailureLeavesSizedArraysAndCompleteHeightsAfterTheHeightsPhas
     state = LinkBetween(55.3, 37.2, 55.36, 37.3);
     EXPECT_THROW(TraceProfile(state), std::runtime_error);
     EXPECT_EQ(state.LinkPath.Terrain.size(), static_cast<std::size_t>(state.LinkPath.N) + 1);
+}
+
+TEST(TraceProfile, AStationOnTheEdgeOfAMissingTileKeepsThePresentTilesHeight) {
+    TileFolder folder;
+    fs::copy_file(SrtmDir() / "N55W003.hgt.zip", folder.path() / "GeoData" / "SRTM3" / "N55W003.hgt.zip");
+    // 55.35 N 2 W lies on the east edge of N55W003; N55W002 is missing.
+    AppState state = LinkBetween(55.35, -2.0, 55.40, -2.6);
+    TraceProfile(state);
+    EXPECT_NEAR(state.LinkPath.Terrain[0], 138, 1);
+    EXPECT_GT(*std::min_element(state.LinkPath.Terrain.begin(), state.LinkPath.Terrain.end()), 50);
+}
+
+TEST(TraceProfile, NamesTheTilesItFoundMissing) {
+    TileFolder folder;
+    folder.PutHgt("N55E037", [](int, int) { return 250; });
+    folder.PutLcv("N55E038", 121, [](int, int) { return lcCropland; });
+    struct Case {
+        double lat1, lon1, lat2, lon2;
+        std::vector<std::string> hgt, lcv;
+    };
+    const Case cases[] = {
+        {55.3, 37.2, 55.35, 37.3, {}, {"N55E037"}},                      // inside one tile
+        {55.3, 37.5, 55.4, 38.5, {"N55E038"}, {"N55E037"}},              // into the next one east
+        {55.5, 37.5, 56.5, 37.6, {"N56E037"}, {"N55E037", "N56E037"}},   // into the next one north
+    };
+    for (const Case& c : cases) {
+        AppState state = LinkBetween(c.lat1, c.lon1, c.lat2, c.lon2);
+        TraceProfile(state);
+        EXPECT_EQ(state.LinkPath.MissingHgtTiles, c.hgt) << c.lon2;
+        EXPECT_EQ(state.LinkPath.MissingLcvTiles, c.lcv) << c.lon2;
+    }
+    // Where a tile is missing the path has height 0 and no land-cover data.
+    AppState state = LinkBetween(55.3, 37.5, 55.4, 38.5);
+    TraceProfile(state);
+    EXPECT_EQ(state.LinkPath.Terrain.back(), 0);
+    EXPECT_EQ(state.LinkPath.LandCover.front(), lcNoData);
+    EXPECT_EQ(state.LinkPath.LandCover.back(), lcCropland);
 }
 
 }  // namespace
