@@ -17,6 +17,7 @@
 
 #include "BenchFigures.h"
 #include "TForm1.h"
+#include "geodata/TileStore.h"
 #include "geodata/Tiles.h"
 
 namespace {
@@ -80,6 +81,39 @@ void Measure(TForm1& form, const Link& link) {
     std::printf("  chart points: %lld per profile series\n", static_cast<long long>(form.hgtSeries->count()));
 }
 
+// The first request for stations moved a little, so that the path is built
+// again from tiles already read: nothing is inflated.
+void MeasureWarm(TForm1& form, const Link& link) {
+    RadioLinkInput& in = form.state().LinkIn;
+    in.Lat1 = link.Lat1 + 0.01;
+    in.Lon1 = link.Lon1 + 0.01;
+    in.Lat2 = link.Lat2 - 0.01;
+    in.Lon2 = link.Lon2 - 0.01;
+    ResetPeak();
+    const std::uint64_t reads = TileReadCount();
+    const double warm = Milliseconds([&] { form.Button2Click(); });
+    std::printf("  new stations, tiles in memory %8.1f ms   peak %6.1f MB   %llu tiles inflated   (target <= 30 ms)\n",
+                warm, PeakMegabytes(), static_cast<unsigned long long>(TileReadCount() - reads));
+}
+
+// Many requests for new stations in the same area: the memory held must not grow.
+void MeasureMany(TForm1& form, const Link& link, int requests) {
+    RadioLinkInput& in = form.state().LinkIn;
+    double firstTenth = 0;
+    const double spent = Milliseconds([&] {
+        for (int k = 0; k < requests; ++k) {
+            in.Lat1 = link.Lat1 + 0.0001 * (k % 50);
+            in.Lon2 = link.Lon2 - 0.0001 * (k % 37);
+            form.Button2Click();
+            if (k == requests / 10) firstTenth = CurrentMegabytes();
+        }
+    });
+    std::printf("%d requests with new stations: %.1f ms each; resident %.1f MB after %d, %.1f MB after %d; "
+                "tiles held %.1f MB\n",
+                requests, spent / requests, firstTenth, requests / 10 + 1, CurrentMegabytes(), requests,
+                TileStoreBytes() / 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,8 +127,11 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
         for (const Link& link : {Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90},
                                  Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
-                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}})
+                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}}) {
             Measure(form, link);
+            MeasureWarm(form, link);
+        }
+        MeasureMany(form, Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90}, 1000);
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
