@@ -19,6 +19,7 @@
 #include "TForm1.h"
 #include "geodata/TileStore.h"
 #include "geodata/Tiles.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -119,6 +120,10 @@ void MeasureMany(TForm1& form, const Link& link, int requests) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Messages (the note on the land-cover tiles that do not ship) are counted, not shown.
+    int messages = 0;
+    Platform::SetMessageSink([&messages](QWidget*, Platform::MessageKind, const QString&) { ++messages; });
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const fs::path folder = MakeWorkingFolder();
     fs::current_path(folder);
     {
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
         }
         MeasureMany(form, Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90}, 1000);
     }
+    std::printf("%d messages shown\n", messages);
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
     return 0;

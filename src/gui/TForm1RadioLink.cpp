@@ -10,11 +10,13 @@
 #include <QTabWidget>
 
 #include "TForm1.h"
-#include "platform/MissingTilesMessage.h"
+#include "InputSetCheck.h"
 #include "TForm3.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/LinkRequest.h"
+#include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
+#include "platform/MissingTilesMessage.h"
 
 void TForm1::SetID() {
     RadioLinkInput& in = state_.LinkIn;
@@ -103,10 +105,18 @@ void TForm1::Button28Click() {
 }
 
 void TForm1::Button2Click() {
-    TraceClear();
-    PageControl1->repaint();  // the cleared results stay visible while the calculation runs
     SetID();
-    ShowLinkOutcome(RequestLink(state_));
+    const RadioLinkInput& in = state_.LinkIn;
+    QStringList problems = RejectedFieldCaptions(state_.LinkIn, linkFields_);
+    AddCoincidentStations(problems, in.Lat1, in.Lon1, in.Lat2, in.Lon2);
+    if (RefuseCalculation(this, problems)) return;  // the last results stay
+
+    {
+        const BusyCursor busy;
+        TraceClear();
+        PageControl1->repaint();  // the cleared results stay visible while the calculation runs
+        ShowLinkOutcome(RequestLink(state_));
+    }
     Platform::ShowMissingTiles(this, state_.LinkPath.MissingHgtTiles, state_.LinkPath.MissingLcvTiles);
 }
 

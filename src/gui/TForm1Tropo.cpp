@@ -7,10 +7,12 @@
 #include <QLineSeries>
 #include <QTabWidget>
 
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "pages/Availability.h"
 #include "pages/tropo/DishAntenna.h"
 #include "pages/tropo/TropoRequest.h"
+#include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
 #include "platform/MissingTilesMessage.h"
@@ -79,15 +81,21 @@ void TForm1::ComboBox2Change() { state_.TropoIn.Polarization = PolarizationOfIte
 
 void TForm1::Button27Click() {
     SetID_();
-    TraceClear_();
-    PageControl1->repaint();  // the cleared results stay visible while the calculation runs
-    const TropoOutcome outcome = RequestTropo(state_);
-    Platform::ShowMissingTiles(this, state_.TropoPath.MissingHgtTiles, state_.TropoPath.MissingLcvTiles);
-    if (outcome.NoScatter) {
-        Platform::ShowMessage(this, "Тропосферного канала нет!");
-        return;
+    const TropoInput& in = state_.TropoIn;
+    QStringList problems = RejectedFieldCaptions(state_.TropoIn, tropoFields_);
+    AddCoincidentStations(problems, in.Lat1, in.Lon1, in.Lat2, in.Lon2);
+    if (RefuseCalculation(this, problems)) return;  // the last results stay
+
+    TropoOutcome outcome;
+    {
+        const BusyCursor busy;
+        TraceClear_();
+        PageControl1->repaint();  // the cleared results stay visible while the calculation runs
+        outcome = RequestTropo(state_);
     }
-    ShowTropoOutcome(outcome);
+    if (!outcome.NoScatter) ShowTropoOutcome(outcome);
+    Platform::ShowMissingTiles(this, state_.TropoPath.MissingHgtTiles, state_.TropoPath.MissingLcvTiles);
+    if (outcome.NoScatter) Platform::ShowMessage(this, "Тропосферного канала нет!");
 }
 
 void TForm1::ShowTropoOutcome(const TropoOutcome& outcome) {
