@@ -16,7 +16,9 @@
 #include "BenchFigures.h"
 #include "BenchFolder.h"
 #include "TForm1.h"
+#include "geodata/TileStore.h"
 #include "geodata/Tiles.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -71,11 +73,48 @@ void Growth(TForm1& form) {
                 settled, ResidentMegabytes(), ResidentMegabytes() - settled, ms / 900);
 }
 
+// The first request for stations moved a little, so that the path is built
+// again from tiles already read: nothing is inflated.
+void MeasureWarm(TForm1& form, const Link& link) {
+    RadioLinkInput& in = form.state().LinkIn;
+    in.Lat1 = link.Lat1 + 0.01;
+    in.Lon1 = link.Lon1 + 0.01;
+    in.Lat2 = link.Lat2 - 0.01;
+    in.Lon2 = link.Lon2 - 0.01;
+    ResetPeak();
+    const std::uint64_t reads = TileReadCount();
+    const double warm = Milliseconds([&] { form.Button2Click(); });
+    std::printf("  new stations, tiles in memory %8.1f ms   peak %6.1f MB   %llu tiles inflated   (target <= 30 ms)\n",
+                warm, PeakMegabytes(), static_cast<unsigned long long>(TileReadCount() - reads));
+}
+
+// Many requests for new stations in the same area: the memory held must not grow.
+void MeasureMany(TForm1& form, const Link& link, int requests) {
+    RadioLinkInput& in = form.state().LinkIn;
+    double firstTenth = 0;
+    const double spent = Milliseconds([&] {
+        for (int k = 0; k < requests; ++k) {
+            in.Lat1 = link.Lat1 + 0.0001 * (k % 50);
+            in.Lon2 = link.Lon2 - 0.0001 * (k % 37);
+            form.Button2Click();
+            if (k == requests / 10) firstTenth = ResidentMegabytes();
+        }
+    });
+    std::printf("%d requests with new stations: %.1f ms each; resident %.1f MB after %d, %.1f MB after %d; "
+                "tiles held %.1f MB\n",
+                requests, spent / requests, firstTenth, requests / 10 + 1, ResidentMegabytes(), requests,
+                TileStoreBytes() / 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Messages (the note on the land-cover tiles that do not ship) are counted, not shown.
+    int messages = 0;
+    Platform::SetMessageSink([&messages](QWidget*, Platform::MessageKind, const QString&) { ++messages; });
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const fs::path folder = MakeWorkingFolder();
     fs::current_path(folder);
     {
@@ -84,10 +123,14 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
         for (const Link& link : {Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90},
                                  Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
-                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}})
+                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}}) {
             Measure(form, link);
+            MeasureWarm(form, link);
+        }
+        MeasureMany(form, Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90}, 1000);
         Growth(form);
     }
+    std::printf("%d messages shown\n", messages);
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
     return 0;

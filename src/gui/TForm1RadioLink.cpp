@@ -16,6 +16,7 @@
 #include "pages/radiolink/LinkRequest.h"
 #include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
+#include "platform/MissingTilesMessage.h"
 
 void TForm1::SetID() {
     RadioLinkInput& in = state_.LinkIn;
@@ -110,10 +111,13 @@ void TForm1::Button2Click() {
     AddCoincidentStations(problems, in.Lat1, in.Lon1, in.Lat2, in.Lon2);
     if (RefuseCalculation(this, problems)) return;  // the last results stay
 
-    const BusyCursor busy;
-    TraceClear();
-    PageControl1->repaint();  // the cleared results stay visible while the calculation runs
-    ShowLinkOutcome(RequestLink(state_));
+    {
+        const BusyCursor busy;
+        TraceClear();
+        PageControl1->repaint();  // the cleared results stay visible while the calculation runs
+        ShowLinkOutcome(RequestLink(state_));
+    }
+    Platform::ShowMissingTiles(this, state_.LinkPath.MissingHgtTiles, state_.LinkPath.MissingLcvTiles);
 }
 
 void TForm1::Button18Click() {

@@ -21,6 +21,7 @@
 #include "platform/ChartPicture.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
+#include "platform/MissingTilesMessage.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -141,5 +142,6 @@ void TForm1::Button17Click() {
         PageControl1->repaint();
         CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
     }
+    Platform::ShowMissingTiles(this, state_.RoutePath.MissingHgtTiles, state_.RoutePath.MissingLcvTiles);
     Platform::ShowMessage(this, "Расчет окончен");
 }

@@ -92,7 +92,8 @@ TEST_F(Coverage, TransmitRunFillsTheMarginsDrawsDotsAndLegend) {
     QTest::mouseClick(form->Button13, Qt::LeftButton);
     ExpectDots(heightMap, form->Image1->canvas(), MarginDots(g, true));
     ExpectDots(classMap, form->Image3->canvas(), MarginDots(g, true));
-    EXPECT_EQ(ClassPixel(40, 520), classMap.pixel(40, 520) & 0xFFFFFF);  // water: the blue dot is gone
+    EXPECT_EQ(ClassPixel(150, 200), classMap.pixel(150, 200) & 0xFFFFFF);  // water: the dot is gone
+    EXPECT_EQ(ClassPixel(40, 520), kMarginBlue);  // the missing tile to the west is no data, not water
     EXPECT_EQ(ClassPixel(280, 520), kMarginGreen);                        // cropland keeps its dot
     EXPECT_EQ(std::vector<double>(g.Margin[520].begin(), g.Margin[520].end()), column520);
 

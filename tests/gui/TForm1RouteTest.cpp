@@ -79,7 +79,10 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     SetCell(2, 3, "200");  // out of range: shown as 0
     form->Button17->click();
     ASSERT_EQ(recorder.errors, QStringList());
-    EXPECT_EQ(recorder.messages, QStringList{"Расчет окончен"});
+    // The tiles the route missed are named before the calculation is reported done.
+    ASSERT_EQ(recorder.messages.size(), 2);
+    EXPECT_TRUE(recorder.messages[0].contains("Нет тайлов подстилающей поверхности в GeoData/LCV: ")) << recorder.messages[0].toStdString();
+    EXPECT_EQ(recorder.messages[1], "Расчет окончен");
     EXPECT_EQ(Cell(2, 3), "0");
     EXPECT_EQ(Cell(0, 1), "1");
     EXPECT_FALSE(Cell(3, 1).isEmpty());

@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The fixture ships height tiles only.
+const QString kNoLandCover = "Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных».";
+
 // The main window with its troposcatter page in front.
 class TropoPage : public Form1Test {
 protected:
@@ -115,7 +118,8 @@ TEST_F(TropoCalculation, CalculateFillsResultsAndChart) {
     EXPECT_FALSE(form->Label133->isVisible());
     QTest::mouseClick(form->Button31, Qt::LeftButton);
     ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
-    ASSERT_TRUE(recorder.messages.isEmpty());
+    // No land-cover tiles: the user is told, and the results are shown all the same.
+    EXPECT_EQ(recorder.messages, QStringList{kNoLandCover});
 
     EXPECT_EQ(form->Label118->text(), "123.53");
     EXPECT_EQ(form->Label120->text(), "144");
@@ -156,7 +160,7 @@ TEST_F(TropoCalculation, CalculateFillsResultsAndChart) {
 TEST_F(TropoCalculation, AStationInSightIsRefused) {
     EnterStations("55.99", "-3.1", "55.99", "-3.0");
     QTest::mouseClick(form->Button31, Qt::LeftButton);
-    EXPECT_EQ(recorder.messages, QStringList{"Тропосферного канала нет!"});
+    EXPECT_EQ(recorder.messages, (QStringList{kNoLandCover, "Тропосферного канала нет!"}));
     EXPECT_EQ(form->Label118->text(), "");
     EXPECT_EQ(form->hgtSeries_->count(), 0);
     EXPECT_EQ(form->state().TropoIn.PrevLon2, -3.0);
