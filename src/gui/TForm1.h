@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -149,6 +152,20 @@ public:
     void MenuItem29Click();
     Platform::FileDialog OpenDialog1{Platform::FileDialogKind::Open, QStringLiteral("_RadioCh")};
     Platform::FileDialog SaveDialog1{Platform::FileDialogKind::Save, QStringLiteral("_RadioCh")};
+    // Input-data files of "Тропосферный канал", "Канал ЗС-ЛА" and "Трасса" ("Открыть", "Сохранить")
+    void MenuItem23Click();
+    void MenuItem7Click();
+    void MenuItem27Click();
+    void MenuItem8Click();
+    void MenuItem28Click();
+    void MenuItem9Click();
+    Platform::FileDialog OpenDialog3{Platform::FileDialogKind::Open, QStringLiteral("_Tropo")};
+    Platform::FileDialog SaveDialog3{Platform::FileDialogKind::Save, QStringLiteral("_Tropo")};
+    Platform::FileDialog OpenDialog4{Platform::FileDialogKind::Open, QString()};
+    Platform::FileDialog SaveDialog4{Platform::FileDialogKind::Save, QString()};
+    Platform::FileDialog OpenDialog5{Platform::FileDialogKind::Open, QStringLiteral("_Trace")};
+    // Not "tmp", which is emptied at every start.
+    Platform::FileDialog SaveDialog5{Platform::FileDialogKind::Save, QStringLiteral("_Trace")};
 
     // Windows
     TForm2* Form2 = nullptr;
@@ -366,6 +383,15 @@ protected:
 
 private:
     void BuildMainMenu();
+    // The open and save sequence of every input-data file. Saving selects the
+    // page, proposes the name and writes the text to the chosen file (its folder
+    // made, through a temporary file). Opening shows the dialog, reads the file
+    // ("Файл поврежден" when it cannot be opened), hands its bytes to `read`,
+    // which takes all of the file or throws and takes nothing, and then refreshes the page.
+    void SaveDataFile(int page, Platform::FileDialog& dialog, const std::string& proposedName,
+                      const std::function<std::string()>& text);
+    void OpenDataFile(Platform::FileDialog& dialog, const std::function<void(std::string_view)>& read,
+                      const std::function<void()>& refresh);
     void BuildRadioLinkPage();
     QWidget* BuildLinkInputGroup();
     // Chart1 of the radio link or the route's Chart5, with the same series looks.

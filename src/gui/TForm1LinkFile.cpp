@@ -7,17 +7,11 @@
 #include "files/ReportText.h"
 #include "files/WholeFile.h"
 #include "platform/ChartPicture.h"
-#include "platform/Messages.h"
 #include "platform/UrlOpener.h"
 
 void TForm1::MenuItem22Click() {
-    PageControl1->setCurrentIndex(0);
-    const QString proposed = QString::fromStdString(RadioLinkBaseName(state_, ReadClock()) + ".dat");
-    const std::optional<QString> chosen = SaveDialog1.Run(this, proposed);
-    if (!chosen) return;
-    const std::filesystem::path file = Platform::ToPath(*chosen);
-    MakeFolder(file.parent_path());
-    WriteWholeFile(file, RadioLinkFileText(state_));
+    SaveDataFile(0, SaveDialog1, RadioLinkBaseName(state_, ReadClock()) + ".dat",
+                 [this] { return RadioLinkFileText(state_); });
 }
 
 void TForm1::MenuItem6Click() {
@@ -26,20 +20,14 @@ void TForm1::MenuItem6Click() {
     MapHgtClear();
     Map2Clear();
     TraceClear();
-    const std::optional<QString> chosen = OpenDialog1.Run(this);
-    if (!chosen) return;
-    const std::filesystem::path file = Platform::ToPath(*chosen);
-    MakeFolder(file.parent_path());
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) {
-        Platform::ShowMessage(this, "Файл поврежден");
-        return;
-    }
-    ReadRadioLinkFile(state_, *text);
-    TraceClear();
-    SetID();
-    MapHgtClear();
-    Map2Clear();
+    OpenDataFile(
+        OpenDialog1, [this](std::string_view bytes) { ReadRadioLinkFile(state_, bytes); },
+        [this] {
+            TraceClear();
+            SetID();
+            MapHgtClear();
+            Map2Clear();
+        });
 }
 
 void TForm1::MenuItem29Click() {

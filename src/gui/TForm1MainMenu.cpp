@@ -66,4 +66,12 @@ void TForm1::BuildMainMenu() {
     Platform::BindHandler(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     Platform::BindHandler(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
     Platform::BindHandler(MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
+
+    // Input-data files of the other link pages
+    Platform::BindHandler(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
+    Platform::BindHandler(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
+    Platform::BindHandler(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
+    Platform::BindHandler(MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
+    Platform::BindHandler(MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
+    Platform::BindHandler(MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
 }

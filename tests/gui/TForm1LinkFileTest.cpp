@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "Form1Fixture.h"
 #include "files/WholeFile.h"
 #include "platform/FileDialogs.h"
@@ -18,28 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers the file dialogs with prepared paths (nothing: cancel) and records the requests.
-class DialogAnswers {
-public:
-    DialogAnswers() {
-        previous_ = Platform::SetFileDialogRunner([this](QWidget*, const Platform::FileDialogRequest& request) {
-            requests.push_back(request);
-            std::optional<QString> answer;
-            if (!answers.empty()) {
-                answer = answers.front();
-                answers.erase(answers.begin());
-            }
-            return answer;
-        });
-    }
-    ~DialogAnswers() { Platform::SetFileDialogRunner(previous_); }
-    std::vector<std::optional<QString>> answers;
-    std::vector<Platform::FileDialogRequest> requests;
-
-private:
-    Platform::FileDialogRunner previous_;
-};
 
 class BrowserRecorder {
 public:
@@ -153,15 +132,16 @@ TEST_F(LinkFile, CancelledOrUnreadableOpenStillClearsResultsAndMaps) {
     EXPECT_EQ(form->state().LinkIn.Lat1, before.Lat1);
 }
 
-TEST_F(LinkFile, DamagedFileStopsWithAnErrorAndNoRefresh) {
+TEST_F(LinkFile, DamagedFileStopsWithAnErrorAndChangesNothing) {
     const QString file = InFolder("bad.dat");
     std::ofstream(Platform::ToPath(file)) << " 12.5\n 13,5\n";
     const QString shownLon = form->Edit15->text();
+    const RadioLinkInput before = form->state().LinkIn;
     dialogs.answers = {file};
     form->MenuItem6->trigger();
     ASSERT_EQ(recorder.errors.size(), 1);
-    EXPECT_TRUE(recorder.errors[0].contains("13,5"));
-    EXPECT_EQ(form->state().LinkIn.Lat1, 12.5);  // read before the error
+    EXPECT_TRUE(recorder.errors[0].contains("строке 2 \"13,5\""));
+    EXPECT_EQ(form->state().LinkIn.Lat1, before.Lat1);  // nothing of the file is kept
     EXPECT_EQ(form->Edit15->text(), shownLon);
 }
 
