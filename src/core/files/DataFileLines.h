@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,8 +30,14 @@ Record ReadDataFile(std::string_view bytes, Record record, Lines lines) {
     return record;
 }
 
-// The equipment pairs of two stations, one line per field, the first station's value first.
+// The equipment lines of two stations, one pair per line, the first station's
+// value first: frequency, power, antenna height, losses and, where the file
+// holds them, the gains.
 template <class Io, class Station>
-void StationPairs(Io& io, Station& first, Station& second, std::initializer_list<double StationParams::*> fields) {
+void EquipmentPairs(Io& io, Station& first, Station& second, bool withGains) {
+    constexpr double StationParams::* kFields[] = {&StationParams::Freq,   &StationParams::Power,  &StationParams::AntHeight,
+                                                   &StationParams::TxLoss, &StationParams::RxLoss, &StationParams::TxGain,
+                                                   &StationParams::RxGain};
+    const std::span<double StationParams::* const> fields(kFields, withGains ? 7 : 5);
     for (auto field : fields) io.Pair(first.*field, second.*field);
 }

@@ -13,9 +13,7 @@ constexpr auto kLines = [](auto& io, auto& data) {
     io.Real(in.Lon1);
     io.Real(in.Lat2);
     io.Real(in.Lon2);
-    StationPairs(io, in.St1, in.St2,
-                 {&StationParams::Freq, &StationParams::Power, &StationParams::AntHeight, &StationParams::TxLoss,
-                  &StationParams::RxLoss, &StationParams::TxGain, &StationParams::RxGain});
+    EquipmentPairs(io, in.St1, in.St2, true);
     io.Real(in.St1.Sens);
     io.Real(in.St2.Sens);
     io.Byte(in.Season);

@@ -10,9 +10,7 @@ bool EndsPointList(double lat) { return lat == 0 || lat <= -90; }
 
 // The file's table of lines.
 constexpr auto kLines = [](auto& io, auto& in) {
-    StationPairs(io, in.Fixed, in.Mobile,
-                 {&StationParams::Freq, &StationParams::Power, &StationParams::AntHeight, &StationParams::TxLoss,
-                  &StationParams::RxLoss, &StationParams::TxGain, &StationParams::RxGain});
+    EquipmentPairs(io, in.Fixed, in.Mobile, true);
     io.Real(in.Fixed.Sens);
     io.Real(in.Mobile.Sens);
     io.Byte(in.Season);

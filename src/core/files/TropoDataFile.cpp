@@ -15,9 +15,7 @@ constexpr auto kLines = [](auto& io, auto& in) {
     io.Real(in.Lon1);
     io.Real(in.Lat2);
     io.Real(in.Lon2);
-    StationPairs(io, in.St1, in.St2,
-                 {&StationParams::Freq, &StationParams::Power, &StationParams::AntHeight, &StationParams::TxLoss,
-                  &StationParams::RxLoss});
+    EquipmentPairs(io, in.St1, in.St2, false);
     io.Pair(in.TxDiam1, in.TxDiam2);
     io.Pair(in.RxDiam1, in.RxDiam2);
     io.Real(in.St1.Sens);
