@@ -7,8 +7,7 @@
 #include <fstream>
 #include <functional>
 
-#include "DialogAnswers.h"
-#include "Form1Fixture.h"
+#include "FileDialogFixture.h"
 #include "files/GroundAirDataFile.h"
 #include "files/RouteDataFile.h"
 #include "files/TropoDataFile.h"
@@ -83,11 +82,8 @@ const PageFile kFiles[] = {
      [](const AppState& s) { return RouteFileText(s.RouteIn); }, &TForm1::SetID_5},
 };
 
-class DataFiles : public Form1Test {
+class DataFiles : public FileDialogTest {
 protected:
-    QString InFolder(const std::string& name) const {
-        return QString::fromStdString((folder_.path() / name).string());
-    }
     // Everything a page shows in its fields, boxes and grid.
     QStringList Shown(int page) const {
         QStringList shown;
@@ -102,7 +98,6 @@ protected:
     }
     void Show(const PageFile& f) { (form.get()->*f.Refresh)(); }
     void Trigger(QAction* TForm1::*item) { (form.get()->*item)->trigger(); }
-    DialogAnswers dialogs;
 };
 
 TEST_F(DataFiles, SavedFileOpensAgainToExactlyWhatThePageShowed) {
@@ -115,7 +110,7 @@ TEST_F(DataFiles, SavedFileOpensAgainToExactlyWhatThePageShowed) {
         const QStringList shown = Shown(f.Page);
 
         // The file goes where the user chose, under the name typed into the dialog.
-        const QString chosen = InFolder(std::string("saved/") + f.Name + " мой.dat");
+        const QString chosen = InFolder(QString("saved/%1 мой.dat").arg(f.Name));
         dialogs.answers = {chosen};
         Trigger(f.Save);
         ASSERT_EQ(dialogs.requests.size(), 1u);
@@ -158,9 +153,9 @@ TEST_F(DataFiles, OpenThatFailsChangesNothing) {
         std::size_t line = 0;
         for (int k = 1; k < f.NumberLine; ++k) line = damaged.find('\n', line) + 1;
         damaged.replace(line, 1, "x");
-        const QString damagedFile = InFolder(std::string(f.Name) + "-damaged.dat");
+        const QString damagedFile = InFolder(QString("%1-damaged.dat").arg(f.Name));
         WriteWholeFile(Platform::ToPath(damagedFile), damaged);
-        const QString largeFile = InFolder(std::string(f.Name) + "-large.dat");
+        const QString largeFile = InFolder(QString("%1-large.dat").arg(f.Name));
         std::string large = before;
         large.resize(2 * 1024 * 1024, ' ');
         WriteWholeFile(Platform::ToPath(largeFile), large);
