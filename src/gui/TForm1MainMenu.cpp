@@ -71,4 +71,12 @@ void TForm1::BuildMainMenu() {
     Platform::BindHandler(MenuItem18, &QAction::triggered, this, &TForm1::MenuItem18Click);
     Platform::BindHandler(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     Platform::BindHandler(MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
+
+    // Input-data files of the other link pages
+    Platform::BindHandler(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
+    Platform::BindHandler(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
+    Platform::BindHandler(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
+    Platform::BindHandler(MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
+    Platform::BindHandler(MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
+    Platform::BindHandler(MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
 }

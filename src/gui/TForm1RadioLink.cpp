@@ -11,6 +11,7 @@
 
 #include "TForm1.h"
 #include "InputSetCheck.h"
+#include "pages/NameField.h"
 #include "TForm3.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/LinkRequest.h"
@@ -61,12 +62,12 @@ void TForm1::LinkFieldExit(QLineEdit* edit) {
 }
 
 void TForm1::Edit18Exit() {
-    state_.LinkIn.Name1 = Edit18->text().toStdString();
+    state_.LinkIn.Name1 = NameFieldText(Edit18->text().toStdString());
     SetID();
 }
 
 void TForm1::Edit19Exit() {
-    state_.LinkIn.Name2 = Edit19->text().toStdString();
+    state_.LinkIn.Name2 = NameFieldText(Edit19->text().toStdString());
     SetID();
 }
 

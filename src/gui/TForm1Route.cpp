@@ -11,6 +11,7 @@
 
 #include "InputSetCheck.h"
 #include "TForm1.h"
+#include "pages/NameField.h"
 #include "files/Folders.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/LinkInputRules.h"
@@ -73,12 +74,12 @@ void TForm1::RouteFieldExit(QLineEdit* edit) {
 }
 
 void TForm1::Edit93Exit() {
-    state_.RouteIn.FixedName = Edit93->text().toStdString();
+    state_.RouteIn.FixedName = NameFieldText(Edit93->text().toStdString());
     SetID_5();
 }
 
 void TForm1::Edit94Exit() {
-    state_.RouteIn.MobileName = Edit94->text().toStdString();
+    state_.RouteIn.MobileName = NameFieldText(Edit94->text().toStdString());
     SetID_5();
 }
 

@@ -9,6 +9,7 @@
 
 #include "InputSetCheck.h"
 #include "TForm1.h"
+#include "pages/NameField.h"
 #include "pages/Availability.h"
 #include "pages/tropo/DishAntenna.h"
 #include "pages/tropo/TropoRequest.h"
@@ -46,12 +47,12 @@ void TForm1::TropoFieldExit(QLineEdit* edit) {
 }
 
 void TForm1::Edit36Exit() {
-    state_.TropoIn.Name1 = Edit36->text().toStdString();
+    state_.TropoIn.Name1 = NameFieldText(Edit36->text().toStdString());
     SetID_();
 }
 
 void TForm1::Edit37Exit() {
-    state_.TropoIn.Name2 = Edit37->text().toStdString();
+    state_.TropoIn.Name2 = NameFieldText(Edit37->text().toStdString());
     SetID_();
 }
 
