@@ -66,4 +66,16 @@ void TForm1::BuildMainMenu() {
     Platform::BindHandler(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     Platform::BindHandler(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
     Platform::BindHandler(MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
+
+    // KML
+    Platform::BindHandler(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
+    Platform::BindHandler(MenuItem25, &QAction::triggered, this, &TForm1::MenuItem25Click);
+    Platform::BindHandler(MenuItem26, &QAction::triggered, this, &TForm1::MenuItem26Click);
+
+    // "Типовые ИД"
+    for (auto [item, handler] : {std::pair{MenuItem12, &TForm1::MenuItem12Click}, std::pair{MenuItem13, &TForm1::MenuItem13Click},
+                                 std::pair{MenuItem14, &TForm1::MenuItem14Click}, std::pair{MenuItem15, &TForm1::MenuItem15Click},
+                                 std::pair{MenuItem17, &TForm1::MenuItem17Click}, std::pair{MenuItem19, &TForm1::MenuItem19Click},
+                                 std::pair{MenuItem20, &TForm1::MenuItem20Click}, std::pair{MenuItem21, &TForm1::MenuItem21Click}})
+        Platform::BindHandler(item, &QAction::triggered, this, handler);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "Form1Fixture.h"
 #include "files/WholeFile.h"
 #include "platform/FileDialogs.h"
@@ -18,28 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers the file dialogs with prepared paths (nothing: cancel) and records the requests.
-class DialogAnswers {
-public:
-    DialogAnswers() {
-        previous_ = Platform::SetFileDialogRunner([this](QWidget*, const Platform::FileDialogRequest& request) {
-            requests.push_back(request);
-            std::optional<QString> answer;
-            if (!answers.empty()) {
-                answer = answers.front();
-                answers.erase(answers.begin());
-            }
-            return answer;
-        });
-    }
-    ~DialogAnswers() { Platform::SetFileDialogRunner(previous_); }
-    std::vector<std::optional<QString>> answers;
-    std::vector<Platform::FileDialogRequest> requests;
-
-private:
-    Platform::FileDialogRunner previous_;
-};
 
 class BrowserRecorder {
 public:

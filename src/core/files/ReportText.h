@@ -8,8 +8,9 @@
 
 // Pieces shared by the HTML reports.
 
-// Text typed by the user made safe inside HTML: &, <, > and " as entities.
-std::string HtmlText(std::string_view text);
+// Text typed by the user made safe inside HTML and XML (reports, KML):
+// &, <, >, " and ' as entities.
+std::string HtmlXmlText(std::string_view text);
 
 // "5.3.2024 г. 9:7:5<br>"
 std::string ReportDateLine(const ClockReading& clock);

@@ -91,6 +91,7 @@ void CalculateMaps(AppState& state, int sizeIndex) {
     const MapGeometry g = PixelGeometry(lat1, lon1, grids.Step, mosaic);
 
     LoadMosaicHeights(mosaic, TilesReached(mosaic, g, [&](std::int64_t r, std::int64_t c) { return mosaic.HgtTileOf(r, c); }));
+    grids.MarginValid = false;  // the margins were those of the cells before
     grids.RowLat = g.RowLat;
     grids.LonStep = g.LonStep;
     grids.CellLon = g.CellLon;

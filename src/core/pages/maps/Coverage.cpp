@@ -120,6 +120,7 @@ CoverCell CoverMarginOfCell(const AppState& state, const CoverRun& run, int x, i
 void CoverMargins(AppState& state, const CoverRun& run, unsigned threads, const std::function<void(int)>& columnDone) {
     constexpr int last = MapGrids::Size - 1;
     MapGrids& grid = state.MapGrid;
+    grid.MarginValid = false;
     grid.Margin[kCentre][kCentre] = run.Pot;
     CoverCell lastCell;
     const AppState& shared = state;
@@ -135,6 +136,7 @@ void CoverMargins(AppState& state, const CoverRun& run, unsigned threads, const 
             }
         },
         columnDone);
+    grid.MarginValid = true;
     if (!run.Fresnel) {
         state.HorizonAngle = lastCell.HorizonAngle;
         return;
