@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "Form1Fixture.h"
+#include "files/WholeFile.h"
 #include "widgets/CanvasImage.h"
 
 namespace {
@@ -145,3 +149,40 @@ TEST_F(Presets, AircraftAndRoutePresetsKeepWhatTheyDoNotSet) {
 }
 
 }  // namespace
+
+// Preset, save, open, save: the second file is the first, byte for byte.
+class PresetFiles : public Presets {
+protected:
+    QString InFolder(const QString& name) const {
+        return QString::fromStdString((folder_.path() / name.toStdString()).string());
+    }
+    std::optional<std::string> Bytes(const QString& file) const { return ReadWholeFile(Platform::ToPath(file)); }
+    DialogAnswers dialogs;
+};
+
+TEST_F(PresetFiles, EveryPresetReopensToTheSameFile) {
+    const struct {
+        const char* name;
+        QAction* TForm1::* preset;
+        QAction *TForm1::*save, *TForm1::*open;
+    } cases[] = {
+        {"МВ", &TForm1::MenuItem12, &TForm1::MenuItem22, &TForm1::MenuItem6},
+        {"ДМВ", &TForm1::MenuItem13, &TForm1::MenuItem22, &TForm1::MenuItem6},
+        {"СМВ", &TForm1::MenuItem14, &TForm1::MenuItem22, &TForm1::MenuItem6},
+        {"ММВ", &TForm1::MenuItem15, &TForm1::MenuItem22, &TForm1::MenuItem6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString first = InFolder(QString("first-%1.dat").arg(c.name)), second = InFolder(QString("second-%1.dat").arg(c.name));
+        (form.get()->*c.preset)->trigger();
+        dialogs.answers = {first};
+        (form.get()->*c.save)->trigger();
+        form->state().LinkIn.Lat1 = 10;  // what the file has to put back
+        dialogs.answers = {first, second};
+        (form.get()->*c.open)->trigger();
+        (form.get()->*c.save)->trigger();
+        ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+        ASSERT_TRUE(Bytes(first));
+        EXPECT_EQ(Bytes(first), Bytes(second));
+    }
+}
