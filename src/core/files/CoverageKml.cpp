@@ -1,6 +1,5 @@
 #include "files/CoverageKml.h"
 
-#include <cmath>
 
 #include "AppState.h"
 #include "files/DefaultFileName.h"

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::string_view kTag = "<coordinates>";
-constexpr std::size_t kQuoted = 40;  // characters of a bad text quoted in the message
+constexpr std::size_t kQuoted = 40;  // bytes of a bad text quoted in the message
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -46,8 +46,8 @@ std::string PlacemarkName(int k) {
 // One coordinate of placemark k, tested against the range of the route page's field.
 double Coordinate(int k, std::string_view text, bool found, const char* what, const char* edit) {
     const std::string name = what;
-    if (!found) Refuse(k, name + " " + Quoted(Trimmed(text)) + " обрывается в конце файла");
     const std::string_view number = Trimmed(text);
+    if (!found) Refuse(k, name + " " + Quoted(number) + " обрывается в конце файла");
     double value = 0;
     try {
         value = TextToNumberStrict(number);
