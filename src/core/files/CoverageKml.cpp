@@ -1,6 +1,5 @@
 #include "files/CoverageKml.h"
 
-
 #include "AppState.h"
 #include "files/DefaultFileName.h"
 #include "files/LineEnd.h"
