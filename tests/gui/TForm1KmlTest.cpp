@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <fstream>
 
-#include "DialogAnswers.h"
+#include "FileDialogFixture.h"
 #include "MapsPageFixture.h"
 #include "files/CoverageKml.h"
 #include "files/WholeFile.h"

@@ -10,36 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "DialogAnswers.h"
-#include "Form1Fixture.h"
+#include "FileDialogFixture.h"
 #include "files/WholeFile.h"
-#include "platform/FileDialogs.h"
-#include "platform/UrlOpener.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class BrowserRecorder {
-public:
-    BrowserRecorder() {
-        previous_ = Platform::SetUrlOpener([this](const QUrl& url) { opened.push_back(url); });
-    }
-    ~BrowserRecorder() { Platform::SetUrlOpener(previous_); }
-    std::vector<QUrl> opened;
-
-private:
-    Platform::UrlOpenerFn previous_;
-};
-
-class LinkFile : public Form1Test {
-protected:
-    QString InFolder(const QString& name) const {
-        return QString::fromStdString((folder_.path() / name.toStdString()).string());
-    }
-    DialogAnswers dialogs;
-    BrowserRecorder browser;
-};
+class LinkFile : public FileDialogTest {};
 
 TEST_F(LinkFile, SavedInputsOpenAgainIntoTheFieldsAndTheInputSet) {
     EnterAndTab(form->Edit7, "54.8572");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogAnswers.h"
+#include "FileDialogFixture.h"
 #include "Form1Fixture.h"
 #include "files/WholeFile.h"
 #include "widgets/CanvasImage.h"
