@@ -5,22 +5,28 @@
 #include <QTabWidget>
 
 #include "MapSwatch.h"
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "pages/maps/CoverRun.h"
 #include "pages/maps/Coverage.h"
 #include "pages/maps/EffHeights.h"
 #include "pages/maps/MarginDots.h"
 #include "pages/radiolink/GeoParam.h"
+#include "platform/BusyCursor.h"
 #include "widgets/CanvasImage.h"
 #include "widgets/DotStamp.h"
 
 void TForm1::Button12Click() {
+    if (RefuseCalculation(this, RejectedFieldCaptions(state_.LinkIn, linkFields_))) return;
+    const BusyCursor busy;
     StartCoverage(CoverDirection::Transmit);
     ExistLineDraw();
     CircleZone();
 }
 
 void TForm1::Button14Click() {
+    if (RefuseCalculation(this, RejectedFieldCaptions(state_.LinkIn, linkFields_))) return;
+    const BusyCursor busy;
     StartCoverage(CoverDirection::Receive);
     CircleZone();
     ExistLineDraw();

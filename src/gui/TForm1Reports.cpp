@@ -32,7 +32,7 @@ void TForm1::MenuItem29Click() {
     RunReport(
         0, SaveDialog1, [this](const ClockReading& clock) { return RadioLinkBaseName(state_, clock); },
         [this](const fs::path& chosen, const ClockReading& clock) {
-            const ReportFiles files{chosen};  // the chosen name is kept whole: "name.htm" gives "name.htm.htm"
+            const ReportFiles files = ReportFilesFor(chosen);
             SaveChartPicture(Chart1, files.Picture());
             return ReportPage{files, RadioLinkReportLines(state_, clock, PathText(files.Picture()))};
         });

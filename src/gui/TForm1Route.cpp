@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "files/Folders.h"
 #include "pages/Availability.h"
@@ -17,6 +18,7 @@
 #include "pages/route/RouteCalculation.h"
 #include "pages/route/RoutePath.h"
 #include "pages/route/RoutePoints.h"
+#include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
 #include "text/NumberText.h"
@@ -130,13 +132,17 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
 
 void TForm1::Button17Click() {
     RouteInput& in = state_.RouteIn;
-    TakeRouteCells(
-        in, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
-        [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
-    in.PointCount = CountRoutePoints(in);
-    SetID_5();
-    LoadRouteMosaic(state_);
-    PageControl1->repaint();
-    CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
+    if (RefuseCalculation(this, RejectedFieldCaptions(in, routeFields_))) return;  // the grid stays as it is
+    {
+        const BusyCursor busy;
+        TakeRouteCells(
+            in, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
+            [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
+        in.PointCount = CountRoutePoints(in);
+        SetID_5();
+        LoadRouteMosaic(state_);
+        PageControl1->repaint();
+        CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
+    }
     Platform::ShowMessage(this, "Расчет окончен");
 }

@@ -55,9 +55,8 @@ TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
          "тропо.htm", "тропо.htm", "тропо.bmp", "тропосферной связи \"Юг&amp;&lt;1&gt; - Север\"</h4>"},
         {&TForm1::MenuItem1, 3, &TForm1::Chart4, "КаналЗС-ЛА_", QString(), "ЗС ЛА", "ЗС ЛА.htm", "ЗС ЛА.bmp",
          "<h4>Отчет о расчете канала ЗС-ЛА</h4>"},
-        // The radio-link report keeps the chosen name whole.
         {&TForm1::MenuItem29, 0, &TForm1::Chart1, "Радиоканал-", QDir::current().absoluteFilePath("_RadioCh"),
-         "линк.htm", "линк.htm.htm", "линк.htm.bmp", "<h4>Отчет о расчете радиоканала"},
+         "линк.htm", "линк.htm", "линк.bmp", "<h4>Отчет о расчете радиоканала"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.namePrefix);
@@ -87,8 +86,8 @@ TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
         ASSERT_EQ(browser.opened.size(), 1u);
         EXPECT_EQ(browser.opened[0].toLocalFile(), page);
     }
-    // The new reports declare their encoding; the folder holds nothing else.
-    for (const char* name : {"тропо.htm", "ЗС ЛА.htm"})
+    // Every report declares its encoding; the folder holds nothing else.
+    for (const char* name : {"тропо.htm", "ЗС ЛА.htm", "линк.htm"})
         EXPECT_EQ(ReadWholeFile(Platform::ToPath(InFolder("Отчёты № 2/") + name))->rfind("<meta charset=\"utf-8\">\n", 0),
                   0u);
     const fs::directory_iterator written(Platform::ToPath(InFolder("Отчёты № 2")));

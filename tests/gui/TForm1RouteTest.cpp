@@ -90,7 +90,7 @@ TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
     SetCell(2, 1, "-2.8");
     SetCell(1, 2, "");
     form->Button17->click();
-    EXPECT_EQ(recorder.errors.size(), 1);
+    EXPECT_EQ(recorder.errors, QStringList{"Трасса, точка 2, широта: \u00ab\u00bb не является числом"});
     EXPECT_EQ(recorder.messages, QStringList());
     EXPECT_EQ(form->state().RouteIn.PtLat[1], 55.6);
     EXPECT_EQ(Cell(3, 1), "");

@@ -28,6 +28,7 @@ std::vector<std::string> RadioLinkReportLines(const AppState& state, const Clock
     const std::string name1 = HtmlXmlText(in.Name1), name2 = HtmlXmlText(in.Name2);
 
     std::vector<std::string> lines = {
+        std::string(kReportEncodingLine),
         "<h4>Отчет о расчете радиоканала \"" + name1 + " - " + name2 + "\"</h4>",
         ReportDateLine(clock),
         ReportPictureLine(picturePath),

@@ -28,8 +28,8 @@ ZoneGrid ZonesOf(const std::filesystem::path& file, std::shared_ptr<const ItuGri
     for (std::size_t i = 0; i < grid->values.size(); ++i) {
         const double v = grid->values[i];
         if (!(std::fabs(v) <= 2147483647.0) || v != std::trunc(v))
-            throw std::runtime_error("Climate-zone map \"" + file.string() + "\": value " + std::to_string(i + 1) +
-                                     " is not a whole number");
+            throw std::runtime_error("Карта климатических зон \u00ab" + file.string() + "\u00bb: значение " +
+                                     std::to_string(i + 1) + " не целое число");
         result.zones[i] = static_cast<unsigned char>(static_cast<std::int64_t>(v) & 0xFF);
     }
     return result;

@@ -166,9 +166,9 @@ DeltaBullingtonResult Compute(const AppState& state, const Path& p, double f, do
 }
 
 void CheckProfile(std::int32_t n, std::span<const double> values) {
-    if (n < 1) throw std::invalid_argument("Delta-Bullington: a profile needs at least one step");
+    if (n < 1) throw std::invalid_argument("Дифракция: в профиле трассы нет ни одного шага");
     if (values.size() < static_cast<std::size_t>(n) + 1)
-        throw std::invalid_argument("Delta-Bullington: profile array shorter than n + 1 points");
+        throw std::invalid_argument("Дифракция: в профиле трассы меньше n + 1 точек");
 }
 
 }  // namespace
