@@ -44,7 +44,7 @@ void TForm1::Button13Click() {
 void TForm1::StartCoverage(CoverDirection direction) {
     state_.Refr.MidLat = state_.LinkIn.Lat1;
     state_.Refr.MidLon = state_.LinkIn.Lon1;
-    GeoParam(state_);
+    GeoParam(state_.Refr, state_.LinkIn.PTime, state_.LinkIn.QTime);
     PageControl1->repaint();
     for (QLabel* label : {Label84, Label87, Label91, Label95}) label->setText("");
     MapHgtDraw();

@@ -1,13 +1,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <stdexcept>
 #include <string>
 
 #include "InputSetCheck.h"
@@ -19,6 +18,7 @@
 #include "pages/route/RoutePath.h"
 #include "pages/route/RoutePoints.h"
 #include "platform/BusyCursor.h"
+#include "platform/ChartPicture.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
 #include "text/NumberText.h"
@@ -116,11 +116,12 @@ void TForm1::ComboBox5Change() {
 void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     TraceClear_5();
     FillProfileChart(Chart5, routeProfileSeries_, chart);
-    // The picture's name is made from the point number alone.
+    // The picture's name is made from the point number alone; it replaces
+    // whatever stands there, a symbolic link included, never its target.
     MakeFolder("tmp");
-    const QString picture = QString("tmp/%1.bmp").arg(k);
-    if (!Chart5->grab().save(picture, "BMP"))
-        throw std::runtime_error("Не удалось записать файл " + picture.toStdString());
+    // The hidden chart lays out its new title only when asked: the picture shows this point's.
+    Chart5->chart()->layout()->activate();
+    SaveChartPicture(Chart5, "tmp/" + std::to_string(k) + ".bmp");
 
     const RouteInput& in = state_.RouteIn;
     const RouteResult& r = state_.RouteRes;
