@@ -39,6 +39,9 @@ class FieldExits;
 class TForm2;
 class TForm3;
 enum class CoverDirection;
+enum class CoverageKmlKind;
+enum class LinkPreset;
+enum class TropoPreset;
 struct FlightMargins;
 struct CalcText;
 
@@ -175,6 +178,19 @@ public:
     void MenuItem1Click();
     void MenuItem30Click();
     Platform::FileDialog SaveDialog2{Platform::FileDialogKind::Save, QStringLiteral("_Maps")};
+    // KML: route import ("Открыть") and coverage export ("Сохранить")
+    void MenuItem10Click();
+    void MenuItem25Click();
+    void MenuItem26Click();
+    // "Типовые ИД"
+    void MenuItem12Click();
+    void MenuItem13Click();
+    void MenuItem14Click();
+    void MenuItem15Click();
+    void MenuItem17Click();
+    void MenuItem19Click();
+    void MenuItem20Click();
+    void MenuItem21Click();
 
     // Windows
     TForm2* Form2 = nullptr;
@@ -467,6 +483,12 @@ private:
     void BuildRouteGrid();
     void RouteFieldExit(QLineEdit* edit);
     void ShowRoutePoint(int k, const LinkChart& chart);
+    // Cell (column, row) of the point grid, rows 1 to 100.
+    void SetRouteCell(int column, int row, const std::string& text);
+    // The two coverage exports, and the presets of a page.
+    void ExportCoverage(CoverageKmlKind kind);
+    void LinkPresetClick(LinkPreset preset);
+    void TropoPresetClick(TropoPreset preset);
 
     AppState state_;
     bool showStartupWindow_;

@@ -62,6 +62,8 @@ void TForm1::SetID_5() {
     Label72->setText(QString::fromStdString(FormatRounded(LostMinutesPerYear(in.QTime))));
 }
 
+void TForm1::SetRouteCell(int column, int row, const std::string& text) { SetCell(StringGrid1, column, row, text); }
+
 void TForm1::TraceClear_5() {
     for (QLineSeries* series : routeProfileSeries_) series->clear();
     Chart5->chart()->setTitle(" - ");

@@ -17,8 +17,7 @@ class Coverage : public MapsPage {
 protected:
     void BeforeStart() override {
         MapsPage::BeforeStart();
-        for (const auto& map : std::filesystem::directory_iterator(ItuDir()))
-            std::filesystem::create_symlink(map.path(), map.path().filename());
+        LinkItuMaps();
     }
 
     // On every lattice cell (every 4th in x and y) whose pixel was not black

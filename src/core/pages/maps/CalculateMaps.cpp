@@ -112,6 +112,7 @@ void CalculateMaps(AppState& state, int sizeIndex) {
     };
     const TileFlags hgtReached = TilesOfPixels(mosaic, g, TileMark::Reached, markHgt);
     LoadMosaicHeights(mosaic, hgtReached);
+    grids.MarginValid = false;  // the margins were those of the cells before
     grids.RowLat = g.RowLat;
     grids.LonStep = g.LonStep;
     grids.CellLon = g.CellLon;

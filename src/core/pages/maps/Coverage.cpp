@@ -127,6 +127,7 @@ void CoverMargins(AppState& state, const CoverRun& run, unsigned threads, const 
     constexpr int kPieces = 4;
     const auto firstRow = [](int piece) { return piece * MapGrids::Size / kPieces; };
     MapGrids& grid = state.MapGrid;
+    grid.MarginValid = false;
     grid.Margin[kCentre][kCentre] = run.Pot;
     CoverCell lastCell;
     const AppState& shared = state;
@@ -145,6 +146,7 @@ void CoverMargins(AppState& state, const CoverRun& run, unsigned threads, const 
         [&](int piece) {
             if (piece % kPieces == kPieces - 1) columnDone(piece / kPieces);
         });
+    grid.MarginValid = true;
     if (!run.Fresnel) {
         state.HorizonAngle = lastCell.HorizonAngle;
         return;

@@ -34,5 +34,6 @@ struct MapGrids {
     double PickDist = 0;  // km
     bool HgtValid = false;  // height grid built for the current station 1 and map size
     bool LCValid = false;   // land-cover grid likewise
+    bool MarginValid = false;  // Margin holds a finished coverage run over the grids as last built
     bool SelectMode = false;
 };

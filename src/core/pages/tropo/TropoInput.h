@@ -17,6 +17,8 @@ struct TropoInput {
     double PTime = 0, QTime = 0;
     double TxBeam1 = 0, TxBeam2 = 0, RxBeam1 = 0, RxBeam2 = 0;  // degrees
     double PrevLat1 = 0, PrevLat2 = 0, PrevLon1 = 0, PrevLon2 = 0;
+
+    friend bool operator==(const TropoInput&, const TropoInput&) = default;
 };
 
 // The current station positions become the change detectors.
