@@ -23,11 +23,18 @@ TEST(WholeFile, FailuresLeaveTheOldFileAlone) {
     EXPECT_FALSE(ReadWholeFile(dir.path()));  // a folder
     EXPECT_THROW(WriteWholeFile(dir.path(), "x"), std::runtime_error);
     EXPECT_THROW(WriteWholeFile(dir.path() / "no" / "such" / "folder.dat", "x"), std::runtime_error);
-    const fs::path file = dir.path() / "kept.dat";
+}
+
+TEST(WholeFile, TemporaryNeverGoesThroughALinkBesideTheFile) {
+    ScratchDir dir;
+    const fs::path outside = dir.path() / "outside.txt", file = dir.path() / "kept.dat";
+    WriteWholeFile(outside, "untouched");
     WriteWholeFile(file, "old");
-    fs::create_directory(dir.path() / "kept.dat.part");  // the temporary cannot be made
-    EXPECT_THROW(WriteWholeFile(file, "new"), std::runtime_error);
-    EXPECT_EQ(ReadWholeFile(file), "old");
+    fs::create_symlink(outside, dir.path() / "kept.dat.part");
+    WriteWholeFile(file, "new");
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    EXPECT_EQ(ReadWholeFile(outside), "untouched");
+    EXPECT_FALSE(fs::is_symlink(file));
 }
 
 TEST(WholeFile, StartOfALargeFileOnly) {
