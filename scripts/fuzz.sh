@@ -12,10 +12,15 @@ seconds="${1:-60}"
 shift || true
 build="$root/build-fuzz"
 
+# Several runs may start at once (one target each): one builds while the others wait.
+mkdir -p "$build"
+exec 9>"$build/.build-lock"
+flock 9
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVENA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
 # Seeds too large to keep in the repository (whole maps) are written afresh.
 "$build/tests/fuzz/fuzz_make_seeds" "$build/seeds"
+flock -u 9
 
 IFS=';' read -r -a all <"$build/fuzz-targets.txt" || true  # one line without a line end
 targets=("${@:-${all[@]}}")
