@@ -1,10 +1,6 @@
 // The "Радиоканал" data-file reader on the fuzzer's bytes.
-#include <cstddef>
-#include <cstdint>
-#include <stdexcept>
-#include <string_view>
-
 #include "AppState.h"
+#include "FuzzText.h"
 #include "files/RadioLinkDataFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,9 +8,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static AppState state;
     state.LinkIn = {};
     state.Obstacles = {};
-    try {
-        ReadRadioLinkFile(state, std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const std::invalid_argument&) {
-    }
-    return 0;
+    return ReadFuzzBytes(data, size, [](std::string_view bytes) { ReadRadioLinkFile(state, bytes); });
 }
