@@ -2,5 +2,11 @@
 # Configures and builds Orvena into build/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1; then
+  echo "The configure step failed (full output: cmake -S $root -B $root/build)." >&2
+  "$root/scripts/missing-debian-packages.sh" <"$log" >&2
+  exit 1
+fi
 cmake --build "$root/build" -j "$(nproc)"
