@@ -1,10 +1,12 @@
 #include "FuzzScratch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -32,14 +34,24 @@ const fs::path& FuzzFolder() {
 }
 
 void PutFuzzFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-    static fs::file_time_type stamp = fs::file_time_type::clock::now();
+    // Plain system calls: the file is written once for every input, and stream buffers would cost more than the reader.
+    static timespec stamp = [] { timespec now{}; clock_gettime(CLOCK_REALTIME, &now); return now; }();
     const fs::path path = FuzzFolder() / file;
-    fs::create_directories(path.parent_path());
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) throw std::runtime_error("cannot write " + path.string());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0 && errno == ENOENT) {
+        fs::create_directories(path.parent_path());
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     }
-    stamp += std::chrono::seconds(1);
-    fs::last_write_time(path, stamp);
+    if (fd < 0) throw std::runtime_error("cannot write " + path.string());
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t wrote = ::write(fd, data + done, size - done);
+        if (wrote <= 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot write " + path.string());
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    ++stamp.tv_sec;
+    const timespec times[2] = {stamp, stamp};
+    if (::futimens(fd, times) != 0 || ::close(fd) != 0) throw std::runtime_error("cannot stamp " + path.string());
 }
