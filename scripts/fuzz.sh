@@ -11,6 +11,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 build="$root/build-fuzz"
+"$root/scripts/setup.sh"
 
 # Several runs may start at once (one target each): one builds while the others wait.
 mkdir -p "$build"
