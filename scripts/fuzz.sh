@@ -5,7 +5,8 @@
 # is kept as build-fuzz/crashes/<target>/crash-<hash> (or leak-, timeout-, oom-).
 # New inputs found grow build-fuzz/corpus/<target>/; the seeds and regression
 # inputs in tests/fuzz/corpus/<target>/ are read, never written.
-# SECONDS 0 runs each target once over its corpus only.
+# SECONDS 0 runs each target once over its corpus only. FUZZ_FORKS=N runs N fuzzing
+# processes per target (libFuzzer's fork mode) for a long run on several cores.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -38,6 +39,7 @@ for t in "${targets[@]}"; do
     run=(-runs=0)
   else
     run=(-max_total_time="$seconds")
+    [ -z "${FUZZ_FORKS:-}" ] || run+=(-fork="$FUZZ_FORKS")
   fi
   if ! "$bin" "${run[@]}" -timeout=30 -print_final_stats=1 -artifact_prefix="$crashes/" \
       "$corpus" "$root/tests/fuzz/corpus/$t" "$build/seeds/$t"; then
