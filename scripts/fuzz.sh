@@ -8,6 +8,8 @@
 # SECONDS 0 runs each target once over its corpus only. FUZZ_FORKS=N runs N fuzzing
 # processes per target (libFuzzer's fork mode) for a long run on several cores.
 set -euo pipefail
+# Read whole before it runs, so that editing this file during a long run cannot disturb it.
+{
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
@@ -49,3 +51,5 @@ for t in "${targets[@]}"; do
     exit 1
   fi
 done
+exit 0
+}
