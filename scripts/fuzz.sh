@@ -5,8 +5,8 @@
 # is kept as build-fuzz/crashes/<target>/crash-<hash> (or leak-, timeout-, oom-).
 # New inputs found grow build-fuzz/corpus/<target>/; the seeds and regression
 # inputs in tests/fuzz/corpus/<target>/ are read, never written.
-# SECONDS 0 runs each target once over its corpus only. FUZZ_FORKS=N runs N fuzzing
-# processes per target (libFuzzer's fork mode) for a long run on several cores.
+# SECONDS 0 runs each target once over its corpus only.
+# Runs of one target started side by side share its corpus folder and so each other's finds.
 set -euo pipefail
 # Read whole before it runs, so that editing this file during a long run cannot disturb it.
 {
@@ -41,7 +41,6 @@ for t in "${targets[@]}"; do
     run=(-runs=0)
   else
     run=(-max_total_time="$seconds")
-    [ -z "${FUZZ_FORKS:-}" ] || run+=(-fork="$FUZZ_FORKS")
   fi
   if ! "$bin" "${run[@]}" -timeout=30 -print_final_stats=1 -artifact_prefix="$crashes/" \
       "$corpus" "$root/tests/fuzz/corpus/$t" "$build/seeds/$t"; then
