@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite under AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer, built into build-asan/, headless. Any report fails the test that
-# caused it. Leaks inside Qt's own libraries are suppressed by the list in tests/sanitizers/.
+# caused it; nothing is suppressed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-asan"
@@ -15,7 +15,6 @@ cmake --build "$build" -j "$jobs" --target orvena_core_tests orvena_gui_tests
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 ctest --output-on-failure -j "$jobs"
