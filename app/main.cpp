@@ -3,10 +3,12 @@
 #include "TForm1.h"
 #include "files/Folders.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/QtRussian.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseDotDecimalSeparator();  // after the application, which takes the desktop's locale
+    InstallQtRussian(app);
     MakeFolder("tmp");
     TForm1 Form1(true);
     Form1.show();

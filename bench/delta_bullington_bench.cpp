@@ -4,14 +4,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "AppState.h"
 #include "models/DeltaBullington.h"
 
 int main() {
-    AppState state;
-    state.Refr.Ae = 8500;
-    state.Refr.Ap = 8500;
-    state.Refr.Cp = 1.0 / 8500;
+    const EarthRadii radii{8500, 1.0 / 8500, 8500};
     double sink = 0;
     for (int n : {100, 1000, 4000}) {
         std::vector<double> heights(n + 1);
@@ -19,7 +15,7 @@ int main() {
         const double d = n * 0.05;
         const int calls = 2000000 / n;
         const auto start = std::chrono::steady_clock::now();
-        for (int k = 0; k < calls; ++k) sink += DeltaBullingtonLand(state, d, 2, 20, 10, n, heights);
+        for (int k = 0; k < calls; ++k) sink += DeltaBullingtonLand(radii, "H", d, 2, 20, 10, n, heights).Loss;
         const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
         std::printf("n = %5d: %9.2f us per call (%d calls)\n", n, spent.count() / calls, calls);
     }

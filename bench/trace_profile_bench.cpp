@@ -73,14 +73,16 @@ void Measure(const Link& link) {
     state.LinkIn.QTime = 100 - state.LinkIn.PTime;
     state.Refr.MidLat = (link.Lat1 + link.Lat2) / 2;
     state.Refr.MidLon = (link.Lon1 + link.Lon2) / 2;
-    GeoParam(state, fs::path(ORVENA_SHARED_DATA) / "itu");
+    GeoParam(state.Refr, state.LinkIn.PTime, state.LinkIn.QTime, fs::path(ORVENA_SHARED_DATA) / "itu");
     TraceClassification(state);
     const std::vector<double>& heights = state.LinkPath.Terrain;
     const std::vector<double>& markers = state.LinkPath.WaterMark;
     double loss = 0;
     ResetPeak();
     const double dbMs = MillisecondsPerCall(20, [&] {
-        loss = DeltaBullington(state, 2.0, 20, 20, state.LinkPath.N, heights, markers);
+        loss = DeltaBullington({state.Refr.Ae, state.Refr.Cp, state.Refr.Ap}, state.LinkIn.Polarization,
+                               state.LinkPath.Length, 2.0, 20, 20, state.LinkPath.N, heights, markers)
+                   .Loss;
     });
     Report("DeltaBullington (2 GHz)", dbMs, PeakMegabytes());
     std::printf("  loss %.2f dB\n", loss);

@@ -42,6 +42,6 @@ struct AppState {
     // "Трасса"
     RouteInput RouteIn;
     RouteResult RouteRes;
-    PathProfile RoutePath;   // the current point's step count, terrain and land cover
+    PathProfile RoutePath;   // the current point's path with its terrain, land cover and clutter
     TileMosaic RouteMosaic;  // tiles of the whole route, kept until the next route calculation
 };

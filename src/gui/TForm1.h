@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AppState.h"
+#include "files/ClockReading.h"
+#include "files/ReportFiles.h"
 #include "pages/aircraft/AirInputRules.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/radiolink/LinkOutcome.h"
@@ -143,12 +148,19 @@ public:
     void Button15Click();
     // The "Радиоканал" fields, lost minutes and polarisation written from LinkIn as it stands.
     void ShowLinkInput();
-    // "Радиоканал": input-data file ("Открыть", "Сохранить") and report ("Отчет")
+    // "Радиоканал": input-data file ("Открыть", "Сохранить")
     void MenuItem6Click();
     void MenuItem22Click();
-    void MenuItem29Click();
     Platform::FileDialog OpenDialog1{Platform::FileDialogKind::Open, QStringLiteral("_RadioCh")};
     Platform::FileDialog SaveDialog1{Platform::FileDialogKind::Save, QStringLiteral("_RadioCh")};
+    // "Отчет": "Радиоканал", "Тропосферный канал", "Канал ЗС-ЛА", "Трасса"
+    void MenuItem29Click();
+    void MenuItem18Click();
+    void MenuItem1Click();
+    void MenuItem30Click();
+    Platform::FileDialog SaveDialog2{Platform::FileDialogKind::Save, QStringLiteral("_Maps")};
+    Platform::FileDialog SaveDialog4{Platform::FileDialogKind::Save, QString()};
+    Platform::FileDialog SaveDialog5{Platform::FileDialogKind::Save, QStringLiteral("tmp")};
 
     // Windows
     TForm2* Form2 = nullptr;
@@ -366,6 +378,18 @@ protected:
 
 private:
     void BuildMainMenu();
+    // What one report writes for the name chosen in its dialog: its pictures are
+    // saved by the time the lines are built, the page is written by the sequence.
+    struct ReportPage {
+        ReportFiles Files;
+        std::vector<std::string> Lines;
+    };
+    using ReportMaker = std::function<ReportPage(const std::filesystem::path& chosen, const ClockReading& clock)>;
+    // The sequence every report shares: select the page, read the clock once,
+    // offer the default name, stop on cancel, make the folder, make the report,
+    // write its page through the safe writer and open it in the browser.
+    void RunReport(int page, Platform::FileDialog& dialog,
+                   const std::function<std::string(const ClockReading&)>& defaultName, const ReportMaker& make);
     void BuildRadioLinkPage();
     QWidget* BuildLinkInputGroup();
     // Chart1 of the radio link or the route's Chart5, with the same series looks.

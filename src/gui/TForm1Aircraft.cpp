@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "pages/Availability.h"
 #include "pages/aircraft/FlightExport.h"
 #include "pages/aircraft/FlightMargins.h"
 #include "pages/radiolink/LinkInputRules.h"
+#include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 
 void TForm1::SetID_4() {
@@ -66,6 +68,9 @@ void TForm1::ComboBox3Change() {
 
 void TForm1::Button16Click() {
     SetID_4();
+    if (RefuseCalculation(this, RejectedFieldCaptions(state_.AirIn, airFields_))) return;  // the last chart stays
+
+    const BusyCursor busy;
     graphClear_4();
     PageControl1->repaint();  // the cleared chart stays visible while the calculation runs
     ShowFlightMargins(CalculateFlightMargins(state_));

@@ -11,6 +11,7 @@
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
 #include "widgets/CaptionValue.h"
+#include "widgets/FieldCaption.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Named.h"
 
@@ -91,13 +92,15 @@ void TForm1::BuildAircraftPage() {
 }
 
 QWidget* TForm1::BuildAircraftInputs() {
-    auto addRows = [&](QGridLayout* grid, std::span<const AirRow> rows, int row) {
+    // Rows of the stations name their column in messages; the other rows stand alone.
+    auto addRows = [&](QGridLayout* grid, std::span<const AirRow> rows, int row, bool stations) {
         for (const AirRow& r : rows) {
             grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, 0);
             int column = 1;
             for (const AirEdit& cell : {r.ground, r.air}) {
                 if (cell.edit) {
                     QLineEdit* edit = Named<QLineEdit>(cell.name);
+                    SetFieldCaption(edit, r.caption, stations ? (column == 1 ? "ЗС" : "ЛА") : nullptr);
                     edit->setFixedWidth(kEditWidth);
                     const AirFieldRule& rule = AirFieldRuleOf(cell.name);
                     if (rule.Hint) edit->setToolTip(QString::fromUtf8(rule.Hint));
@@ -120,24 +123,24 @@ QWidget* TForm1::BuildAircraftInputs() {
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("ЗС"), 0, 1);
     grid->addWidget(new QLabel("ЛА"), 0, 2);
-    int row = addRows(grid, kStationRows, 1);
+    int row = addRows(grid, kStationRows, 1, true);
     grid->addWidget(new QLabel("Поляризация"), row, 0);
     ComboBox3 = Named<QComboBox>("ComboBox3");
     ComboBox3->addItems({"V", "H"});
     ComboBox3->setFixedWidth(kEditWidth);
     grid->addWidget(ComboBox3, row++, 1);
     Platform::BindHandler(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-    row = addRows(grid, std::span(kLinkRows).first(1), row);
+    row = addRows(grid, std::span(kLinkRows).first(1), row, false);
     // The lost minutes stand inside the blanks of their caption.
     auto* lostMinutes = new QLabel("( потерянных минут/год:                             )");
     Label217 = Named<QLabel>("Label217", lostMinutes);
     PlaceValueInCaption(lostMinutes, Label217, "( потерянных минут/год: ", "                           ");
     grid->addWidget(lostMinutes, row++, 0, 1, 3);
-    addRows(grid, std::span(kLinkRows).subspan(1), row);
+    addRows(grid, std::span(kLinkRows).subspan(1), row, false);
     column->addLayout(grid);
 
     auto* flight = new QGroupBox("Параметры полета");
-    addRows(new QGridLayout(flight), kFlightRows, 0);
+    addRows(new QGridLayout(flight), kFlightRows, 0, false);
     column->addWidget(flight);
 
     Button16 = Named<QPushButton>("Button16", "Рассчитать");

@@ -18,7 +18,7 @@ void TForm1::ShowCalcTexts(const std::vector<CalcText>& texts) {
         else if (auto* label = TabSheet7->findChild<QLabel*>(name))
             label->setText(shown);
         else
-            throw std::logic_error("the calculator page has no control " + name.toStdString());
+            throw std::logic_error("на странице калькулятора нет элемента " + name.toStdString());
     }
 }
 

@@ -69,7 +69,7 @@ const CaptionedEdit kLevelEdits[] = {
 };
 
 const UnitRow kUnitRows[] = {
-    {"миля (mi)", {&TForm1::Edit116, "Edit116", &TForm1::Edit116Exit},
+    {"морская миля (nmi)", {&TForm1::Edit116, "Edit116", &TForm1::Edit116Exit},
      {&TForm1::Edit117, "Edit117", &TForm1::Edit117Exit}, "километр"},
     {"ярд (yd)", {&TForm1::Edit118, "Edit118", &TForm1::Edit118Exit},
      {&TForm1::Edit119, "Edit119", &TForm1::Edit119Exit}, "метр"},

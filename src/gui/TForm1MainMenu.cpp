@@ -62,8 +62,13 @@ void TForm1::BuildMainMenu() {
     Platform::BindHandler(MenuItem71, &QAction::triggered, this, &TForm1::MenuItem71Click);
     Platform::BindHandler(MenuItem44, &QAction::triggered, this, &TForm1::MenuItem44Click);
 
-    // "Радиоканал": input-data file and report
+    // "Радиоканал": input-data file
     Platform::BindHandler(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     Platform::BindHandler(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
+
+    // The reports
     Platform::BindHandler(MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
+    Platform::BindHandler(MenuItem18, &QAction::triggered, this, &TForm1::MenuItem18Click);
+    Platform::BindHandler(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+    Platform::BindHandler(MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
 }

@@ -5,22 +5,28 @@
 #include <QTabWidget>
 
 #include "MapSwatch.h"
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "pages/maps/CoverRun.h"
 #include "pages/maps/Coverage.h"
 #include "pages/maps/EffHeights.h"
 #include "pages/maps/MarginDots.h"
 #include "pages/radiolink/GeoParam.h"
+#include "platform/BusyCursor.h"
 #include "widgets/CanvasImage.h"
 #include "widgets/DotStamp.h"
 
 void TForm1::Button12Click() {
+    if (RefuseCalculation(this, RejectedFieldCaptions(state_.LinkIn, linkFields_))) return;
+    const BusyCursor busy;
     StartCoverage(CoverDirection::Transmit);
     ExistLineDraw();
     CircleZone();
 }
 
 void TForm1::Button14Click() {
+    if (RefuseCalculation(this, RejectedFieldCaptions(state_.LinkIn, linkFields_))) return;
+    const BusyCursor busy;
     StartCoverage(CoverDirection::Receive);
     CircleZone();
     ExistLineDraw();
@@ -38,7 +44,7 @@ void TForm1::Button13Click() {
 void TForm1::StartCoverage(CoverDirection direction) {
     state_.Refr.MidLat = state_.LinkIn.Lat1;
     state_.Refr.MidLon = state_.LinkIn.Lon1;
-    GeoParam(state_);
+    GeoParam(state_.Refr, state_.LinkIn.PTime, state_.LinkIn.QTime);
     PageControl1->repaint();
     for (QLabel* label : {Label84, Label87, Label91, Label95}) label->setText("");
     MapHgtDraw();

@@ -9,6 +9,7 @@
 #include "pages/maps/MapRebuild.h"
 #include "pages/maps/MapSize.h"
 #include "pages/maps/MapTexts.h"
+#include "platform/BusyCursor.h"
 
 void TForm1::ComboBox25Change() {
     SelectMapSize(state_, ComboBox25->currentIndex());
@@ -16,6 +17,7 @@ void TForm1::ComboBox25Change() {
 }
 
 void TForm1::Button6Click() {
+    const BusyCursor busy;
     if (MapsNeedRebuild(state_)) {
         for (QWidget* control : std::initializer_list<QWidget*>{Button12, Button14, Button13, CheckBox2})
             control->setEnabled(false);

@@ -10,9 +10,11 @@
 #include <QTabWidget>
 
 #include "TForm1.h"
+#include "InputSetCheck.h"
 #include "TForm3.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/LinkRequest.h"
+#include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 
 void TForm1::SetID() {
@@ -102,9 +104,15 @@ void TForm1::Button28Click() {
 }
 
 void TForm1::Button2Click() {
+    SetID();
+    const RadioLinkInput& in = state_.LinkIn;
+    QStringList problems = RejectedFieldCaptions(state_.LinkIn, linkFields_);
+    AddCoincidentStations(problems, in.Lat1, in.Lon1, in.Lat2, in.Lon2);
+    if (RefuseCalculation(this, problems)) return;  // the last results stay
+
+    const BusyCursor busy;
     TraceClear();
     PageControl1->repaint();  // the cleared results stay visible while the calculation runs
-    SetID();
     ShowLinkOutcome(RequestLink(state_));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
 #include "widgets/CaptionValue.h"
+#include "widgets/FieldCaption.h"
 #include "widgets/Named.h"
 
 namespace {
@@ -93,8 +94,9 @@ QWidget* TForm1::BuildLinkInputGroup() {
     grid->addWidget(new QLabel("Станция 1 "), 0, 1);
     grid->addWidget(new QLabel("Станция 2"), 0, 2);
 
-    auto makeEdit = [&](const EditCell& cell, int row, int column) {
+    auto makeEdit = [&](const EditCell& cell, int row, int column, const char* caption, const char* station) {
         QLineEdit* edit = Named<QLineEdit>(cell.name);
+        SetFieldCaption(edit, caption, station);
         edit->setFixedWidth(kEditWidth);
         if (const LinkFieldRule* rule = FindLinkFieldRule(cell.name)) {
             edit->setToolTip(QString::fromUtf8(rule->Hint));
@@ -109,14 +111,15 @@ QWidget* TForm1::BuildLinkInputGroup() {
     int row = 1;
     for (const EditRow& r : kStationRows) {
         grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, 0);
-        makeEdit(r.station1, row, 1);
-        makeEdit(r.station2, row, 2);
+        makeEdit(r.station1, row, 1, r.caption, "Станция 1");
+        makeEdit(r.station2, row, 2, r.caption, "Станция 2");
         ++row;
     }
 
     grid->addWidget(new QLabel("Поляризация"), row, 0);
     ComboBox1 = Named<QComboBox>("ComboBox1");
     ComboBox1->addItems({"V", "H", "круговая"});
+    ComboBox1->setCurrentIndex(PolarizationItem(state_.LinkIn.Polarization));  // what the input set holds
     ComboBox1->setFixedWidth(kEditWidth);
     grid->addWidget(ComboBox1, row++, 1);
     Platform::BindHandler(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
@@ -135,7 +138,7 @@ QWidget* TForm1::BuildLinkInputGroup() {
 
     grid->addWidget(new QLabel("Доступность, %"), row, 0);
     EditCell availability{&TForm1::Edit17, "Edit17", &TForm1::Edit17Exit};
-    makeEdit(availability, row++, 1);
+    makeEdit(availability, row++, 1, "Доступность, %", nullptr);
 
     // The lost minutes stand inside the blanks of their caption.
     Label71 = Named<QLabel>("Label71", "( потерянных минут/год:                             )");

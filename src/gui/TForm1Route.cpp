@@ -1,15 +1,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <stdexcept>
 #include <string>
 
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "files/Folders.h"
 #include "pages/Availability.h"
@@ -17,6 +17,8 @@
 #include "pages/route/RouteCalculation.h"
 #include "pages/route/RoutePath.h"
 #include "pages/route/RoutePoints.h"
+#include "platform/BusyCursor.h"
+#include "platform/ChartPicture.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
 #include "text/NumberText.h"
@@ -112,11 +114,12 @@ void TForm1::ComboBox5Change() {
 void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     TraceClear_5();
     FillProfileChart(Chart5, routeProfileSeries_, chart);
-    // The picture's name is made from the point number alone.
+    // The picture's name is made from the point number alone; it replaces
+    // whatever stands there, a symbolic link included, never its target.
     MakeFolder("tmp");
-    const QString picture = QString("tmp/%1.bmp").arg(k);
-    if (!Chart5->grab().save(picture, "BMP"))
-        throw std::runtime_error("Не удалось записать файл " + picture.toStdString());
+    // The hidden chart lays out its new title only when asked: the picture shows this point's.
+    Chart5->chart()->layout()->activate();
+    SaveChartPicture(Chart5, "tmp/" + std::to_string(k) + ".bmp");
 
     const RouteInput& in = state_.RouteIn;
     const RouteResult& r = state_.RouteRes;
@@ -128,13 +131,17 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
 
 void TForm1::Button17Click() {
     RouteInput& in = state_.RouteIn;
-    TakeRouteCells(
-        in, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
-        [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
-    in.PointCount = CountRoutePoints(in);
-    SetID_5();
-    LoadRouteMosaic(state_);
-    PageControl1->repaint();
-    CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
+    if (RefuseCalculation(this, RejectedFieldCaptions(in, routeFields_))) return;  // the grid stays as it is
+    {
+        const BusyCursor busy;
+        TakeRouteCells(
+            in, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
+            [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
+        in.PointCount = CountRoutePoints(in);
+        SetID_5();
+        LoadRouteMosaic(state_);
+        PageControl1->repaint();
+        CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
+    }
     Platform::ShowMessage(this, "Расчет окончен");
 }

@@ -12,6 +12,7 @@
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
 #include "widgets/CaptionValue.h"
+#include "widgets/FieldCaption.h"
 #include "widgets/Named.h"
 
 namespace {
@@ -56,11 +57,12 @@ const GridColumn kGridColumns[] = {
     {"", 28},
     {"Широта", 100},
     {"Долгота", 100},
-    {"Запас СС->МС, дБ", 111},
-    {"Запас МС->СС, дБ", 106},
+    // Two-line titles break at their blanks, never inside "->".
+    {"Запас\nСС->МС, дБ", 111},
+    {"Запас\nМС->СС, дБ", 106},
     {"Дистанция., км", 96},
     {"Перекр. зоны Френеля, %", 156},
-    {"Расст. до перекр. , км", 130},
+    {"Расст. до\nперекр. , км", 130},
 };
 
 constexpr int kEditWidth = 100;
@@ -84,8 +86,9 @@ void TForm1::BuildRoutePage() {
 }
 
 QWidget* TForm1::BuildRouteInputs() {
-    auto bind = [&](const RouteEdit& cell) {
+    auto bind = [&](const RouteEdit& cell, const char* caption, const char* station) {
         QLineEdit* edit = Named<QLineEdit>(cell.name);
+        SetFieldCaption(edit, caption, station);
         edit->setFixedWidth(kEditWidth);
         if (const RouteFieldRule* rule = FindFieldRule(RouteFieldRules(), cell.name)) {
             if (rule->Hint) edit->setToolTip(QString::fromUtf8(rule->Hint));
@@ -106,8 +109,8 @@ QWidget* TForm1::BuildRouteInputs() {
     int row = 1;
     for (const RouteRow& r : kStationRows) {
         grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, 0);
-        grid->addWidget(bind(r.fixed), row, 1);
-        grid->addWidget(bind(r.mobile), row, 2);
+        grid->addWidget(bind(r.fixed, r.caption, "Стационарная станция"), row, 1);
+        grid->addWidget(bind(r.mobile, r.caption, "Мобильная станция"), row, 2);
         ++row;
     }
     Edit93->setToolTip("Название стационарной станции");
@@ -126,7 +129,7 @@ QWidget* TForm1::BuildRouteInputs() {
     grid->addWidget(ComboBox5, row++, 1);
     Platform::BindHandler(ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
     grid->addWidget(new QLabel("Доступность, %"), row, 0);
-    grid->addWidget(bind(kAvailability), row++, 1);
+    grid->addWidget(bind(kAvailability, "Доступность, %", nullptr), row++, 1);
     Label210 = Named<QLabel>("Label210", "( потерянных минут/год:                             )");
     Label72 = Named<QLabel>("Label72", Label210);
     PlaceValueInCaption(Label210, Label72, "( потерянных минут/год: ", "                           ");
@@ -134,9 +137,9 @@ QWidget* TForm1::BuildRouteInputs() {
 
     auto* position = new QGridLayout;
     position->addWidget(new QLabel("Широта"), 0, 0);
-    position->addWidget(bind(kPosition[0]), 0, 1);
+    position->addWidget(bind(kPosition[0], "Широта", "Стационарная станция"), 0, 1);
     position->addWidget(new QLabel("Долгота"), 1, 0);
-    position->addWidget(bind(kPosition[1]), 1, 1);
+    position->addWidget(bind(kPosition[1], "Долгота", "Стационарная станция"), 1, 1);
     column->addLayout(position);
     column->addLayout(grid);
 

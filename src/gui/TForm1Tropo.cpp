@@ -7,10 +7,12 @@
 #include <QLineSeries>
 #include <QTabWidget>
 
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "pages/Availability.h"
 #include "pages/tropo/DishAntenna.h"
 #include "pages/tropo/TropoRequest.h"
+#include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
 #include "widgets/ChartPoints.h"
@@ -77,9 +79,18 @@ void TForm1::ComboBox2Change() { state_.TropoIn.Polarization = PolarizationOfIte
 
 void TForm1::Button27Click() {
     SetID_();
-    TraceClear_();
-    PageControl1->repaint();  // the cleared results stay visible while the calculation runs
-    const TropoOutcome outcome = RequestTropo(state_);
+    const TropoInput& in = state_.TropoIn;
+    QStringList problems = RejectedFieldCaptions(state_.TropoIn, tropoFields_);
+    AddCoincidentStations(problems, in.Lat1, in.Lon1, in.Lat2, in.Lon2);
+    if (RefuseCalculation(this, problems)) return;  // the last results stay
+
+    TropoOutcome outcome;
+    {
+        const BusyCursor busy;
+        TraceClear_();
+        PageControl1->repaint();  // the cleared results stay visible while the calculation runs
+        outcome = RequestTropo(state_);
+    }
     if (outcome.NoScatter) {
         Platform::ShowMessage(this, "Тропосферного канала нет!");
         return;

@@ -14,6 +14,7 @@
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
 #include "widgets/CaptionValue.h"
+#include "widgets/FieldCaption.h"
 #include "widgets/ChartPoints.h"
 #include "widgets/Named.h"
 
@@ -94,8 +95,9 @@ void TForm1::BuildTropoPage() {
 }
 
 QWidget* TForm1::BuildTropoInputGroups() {
-    auto makeEdit = [&](const TropoEdit& cell) {
+    auto makeEdit = [&](const TropoEdit& cell, const char* caption, const char* station) {
         QLineEdit* edit = Named<QLineEdit>(cell.name);
+        SetFieldCaption(edit, caption, station);
         edit->setFixedWidth(kEditWidth);
         if (const TropoFieldRule* rule = FindTropoFieldRule(cell.name)) {
             edit->setToolTip(QString::fromUtf8(rule->Hint));
@@ -113,8 +115,8 @@ QWidget* TForm1::BuildTropoInputGroups() {
         int row = 1;
         for (const TropoEditRow& r : rows) {
             grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, 0);
-            grid->addWidget(makeEdit(r.station1), row, 1);
-            grid->addWidget(makeEdit(r.station2), row, 2);
+            grid->addWidget(makeEdit(r.station1, r.caption, "Станция 1"), row, 1);
+            grid->addWidget(makeEdit(r.station2, r.caption, "Станция 2"), row, 2);
             ++row;
         }
         return grid;
@@ -131,12 +133,13 @@ QWidget* TForm1::BuildTropoInputGroups() {
     grid->addWidget(new QLabel("Поляризация"), row, 0);
     ComboBox2 = Named<QComboBox>("ComboBox2");
     ComboBox2->addItems({"V", "H", "круговая"});
+    ComboBox2->setCurrentIndex(PolarizationItem(state_.TropoIn.Polarization));  // what the input set holds
     ComboBox2->setFixedWidth(kEditWidth);
     grid->addWidget(ComboBox2, row++, 1);
     Platform::BindHandler(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
 
     grid->addWidget(new QLabel("Доступность, %"), row, 0);
-    grid->addWidget(makeEdit({&TForm1::Edit38, "Edit38", &TForm1::Edit38Exit}), row++, 1);
+    grid->addWidget(makeEdit({&TForm1::Edit38, "Edit38", &TForm1::Edit38Exit}, "Доступность, %", nullptr), row++, 1);
 
     // The lost minutes stand inside the blanks of their caption.
     Label114 = Named<QLabel>("Label114", "(потерянных минут/год:                              )");

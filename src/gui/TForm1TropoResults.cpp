@@ -34,6 +34,8 @@ const ResultRow kBudgetRows[] = {
 
 #undef TROPO_VALUE
 
+constexpr int kValueWidth = 64;  // px, wide enough for "-123.4"
+
 // The order in which TraceClear_ empties the results.
 QLabel* TForm1::*const kTropoClearOrder[] = {
     &TForm1::Label118, &TForm1::Label120, &TForm1::Label122, &TForm1::Label144, &TForm1::Label145,
@@ -54,14 +56,19 @@ QWidget* TForm1::BuildTropoResultsGroup() {
     grid->setColumnMinimumWidth(3, 40);
     grid->setColumnStretch(3, 1);
 
-    // The column headings stay hidden until the first results.
+    // The column headings stay hidden until the first results; their place and the
+    // value columns' widths are kept from the start, so the group does not move then.
     Label133 = Named<QLabel>("Label133", "1->2");
     Label121 = Named<QLabel>("Label121", "2->1");
     auto addBlock = [&](const auto& rows, int firstColumn, QLabel* to2, QLabel* to1) {
         for (QLabel* heading : {to2, to1}) {
+            QSizePolicy kept = heading->sizePolicy();
+            kept.setRetainSizeWhenHidden(true);
+            heading->setSizePolicy(kept);
             heading->hide();
             tropoColumnHeadings_.push_back(heading);
         }
+        for (int column : {firstColumn + 1, firstColumn + 2}) grid->setColumnMinimumWidth(column, kValueWidth);
         grid->addWidget(to2, 0, firstColumn + 1);
         grid->addWidget(to1, 0, firstColumn + 2);
         AddResultRows(*this, grid, rows, firstColumn);

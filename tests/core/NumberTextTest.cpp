@@ -21,20 +21,25 @@ protected:
 
 TEST_F(NumberText, FieldRuleTable) {
     struct Case { std::string text; double expected; };
-    const Case cases[] = {
-        {"55.75", 55.75}, {"  -7", -7}, {"+3", 3}, {"1e3", 1000}, {"2.5E-2", 0.025}, {".5", 0.5},
-        {"55,75", 0}, {"", 0}, {"12 ", 0}, {"abc", 0}, {"1e", 0}, {"--1", 0}, {"0x10", 0},
-        {std::string(256, '1'), 0}, {std::string(254, ' ') + "7", 7},
+    const Case numbers[] = {
+        {"55.75", 55.75}, {"  -7", -7}, {"+3", 3}, {"1e3", 1000}, {"2.5E-2", 0.025}, {".5", 0.5}, {"0", 0},
+        {std::string(254, ' ') + "7", 7},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : numbers) EXPECT_EQ(FieldTextToNumber(c.text), c.expected) << '"' << c.text << '"';
+    // Not one complete number: no value at all, never a silent 0.
+    const std::string notNumbers[] = {
+        "55,33", "55.33 ", "", " ", "abc", "1e", "--1", "0x10", "12a", "1.2.3", "+", ".", "55\n",
+        std::string(256, '1'),
+    };
+    for (const auto& text : notNumbers) EXPECT_FALSE(FieldTextToNumber(text).has_value()) << '"' << text << '"';
 }
 
 TEST_F(NumberText, InfAndNanWords) {
-    EXPECT_EQ(TextToNumber("Inf"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(TextToNumber("-INF"), -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(TextToNumber("nan")));
-    EXPECT_EQ(TextToNumber("infinity"), 0);
-    EXPECT_EQ(TextToNumber("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FieldTextToNumber("Inf"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FieldTextToNumber("-INF"), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(FieldTextToNumber("nan").value()));
+    EXPECT_FALSE(FieldTextToNumber("infinity").has_value());
+    EXPECT_EQ(FieldTextToNumber("1e999"), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(NumberText, StrictFormTrimsAndThrows) {
@@ -42,6 +47,11 @@ TEST_F(NumberText, StrictFormTrimsAndThrows) {
     EXPECT_TRUE(std::isnan(TextToNumberStrict(" NaN ")));
     EXPECT_THROW(TextToNumberStrict(""), std::invalid_argument);
     EXPECT_THROW(TextToNumberStrict("1,5"), std::invalid_argument);
+    try {
+        TextToNumberStrict("1,5");
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "\u00ab1,5\u00bb не является числом");
+    }
 }
 
 TEST_F(NumberText, FixedFormat) {

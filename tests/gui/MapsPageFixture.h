@@ -14,7 +14,8 @@
 inline int TileHeight(int, int c) { return c < 600 ? 100 : 500; }
 inline int TileClass(int r, int c) { return r < 600 && c < 300 ? 0 : 11; }
 
-// Station 1 at 55.5 N 3.5 W typed on the radio-link page, at 100 km a side.
+// Station 1 at 55.5 N 3.5 W and an availability of 1 % typed on the radio-link page,
+// at 100 km a side.
 class MapsPage : public Form1Test {
 protected:
     void BeforeStart() override {
@@ -27,6 +28,7 @@ protected:
         Form1Test::SetUp();
         EnterAndTab(form->Edit7, "55.5");
         EnterAndTab(form->Edit15, "-3.5");
+        EnterAndTab(form->Edit17, "1");  // no availability after start-up: a coverage run would refuse
         form->PageControl1->setCurrentIndex(1);
     }
     QRgb HeightPixel(int x, int y) const { return form->Image1->canvas().pixel(x, y) & 0xFFFFFF; }

@@ -54,6 +54,16 @@ TEST_F(CalculatorPage, UnitsAndSafeDistances) {
     EXPECT_EQ(form->Label206->text(), "6 м");
 }
 
+TEST_F(CalculatorPage, TheMileRowIsTheNauticalMileItConverts) {
+    ShowPage();
+    QStringList captions;
+    for (const QLabel* label : form->TabSheet7->findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains("морская миля (nmi)"));
+    EXPECT_FALSE(captions.contains("миля (mi)"));
+    EnterAndLeave(form->Edit116, "10", form->Edit130);
+    EXPECT_EQ(form->Edit117->text(), "18.520");
+}
+
 TEST_F(CalculatorPage, DegreeFieldsAreReachedByTabAndConvertedByTheButtons) {
     ShowPage();
     EXPECT_EQ(form->Edit114->focusPolicy(), Qt::ClickFocus);

@@ -10,57 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "Form1Fixture.h"
+#include "FileDialogFixture.h"
 #include "files/WholeFile.h"
-#include "platform/FileDialogs.h"
-#include "platform/UrlOpener.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Answers the file dialogs with prepared paths (nothing: cancel) and records the requests.
-class DialogAnswers {
-public:
-    DialogAnswers() {
-        previous_ = Platform::SetFileDialogRunner([this](QWidget*, const Platform::FileDialogRequest& request) {
-            requests.push_back(request);
-            std::optional<QString> answer;
-            if (!answers.empty()) {
-                answer = answers.front();
-                answers.erase(answers.begin());
-            }
-            return answer;
-        });
-    }
-    ~DialogAnswers() { Platform::SetFileDialogRunner(previous_); }
-    std::vector<std::optional<QString>> answers;
-    std::vector<Platform::FileDialogRequest> requests;
-
-private:
-    Platform::FileDialogRunner previous_;
-};
-
-class BrowserRecorder {
-public:
-    BrowserRecorder() {
-        previous_ = Platform::SetUrlOpener([this](const QUrl& url) { opened.push_back(url); });
-    }
-    ~BrowserRecorder() { Platform::SetUrlOpener(previous_); }
-    std::vector<QUrl> opened;
-
-private:
-    Platform::UrlOpenerFn previous_;
-};
-
-class LinkFile : public Form1Test {
-protected:
-    QString InFolder(const QString& name) const {
-        return QString::fromStdString((folder_.path() / name.toStdString()).string());
-    }
-    DialogAnswers dialogs;
-    BrowserRecorder browser;
-};
+class LinkFile : public FileDialogTest {};
 
 TEST_F(LinkFile, SavedInputsOpenAgainIntoTheFieldsAndTheInputSet) {
     EnterAndTab(form->Edit7, "54.8572");
@@ -179,8 +136,8 @@ TEST_F(LinkFile, ReportWritesPageAndPictureAndOpensThePage) {
     form->state().LinkIn.Name1 = "А<&>";
     form->state().LinkIn.Name2 = "Б";
     form->PageControl1->setCurrentIndex(2);
-    const QString chosen = InFolder("reports/name.htm");
-    dialogs.answers = {chosen};
+    const QString base = InFolder("reports/name");  // a chosen "name.htm" keeps its one extension
+    dialogs.answers = {base + ".htm"};
     form->MenuItem29->trigger();
     EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
@@ -188,16 +145,16 @@ TEST_F(LinkFile, ReportWritesPageAndPictureAndOpensThePage) {
     EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith("Радиоканал-А<&>-Б_"));
     EXPECT_FALSE(dialogs.requests[0].ProposedName.contains("."));  // no extension
 
-    const QImage picture(chosen + ".bmp", "BMP");
+    const QImage picture(base + ".bmp", "BMP");
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), form->Chart1->grab().size());
-    const std::optional<std::string> html = ReadWholeFile(Platform::ToPath(chosen + ".htm"));
+    const std::optional<std::string> html = ReadWholeFile(Platform::ToPath(base + ".htm"));
     ASSERT_TRUE(html);
-    EXPECT_NE(html->find("<img src=\"file://" + (chosen + ".bmp").toStdString() + "\"><h5></h5>\n"), std::string::npos);
+    EXPECT_NE(html->find("<img src=\"file://" + (base + ".bmp").toStdString() + "\"><h5></h5>\n"), std::string::npos);
     EXPECT_NE(html->find("радиоканала \"А&lt;&amp;&gt; - Б\"</h4>\n"), std::string::npos);
     EXPECT_EQ(html->back(), '\n');
     ASSERT_EQ(browser.opened.size(), 1u);
-    EXPECT_EQ(browser.opened[0].toLocalFile(), chosen + ".htm");
+    EXPECT_EQ(browser.opened[0].toLocalFile(), base + ".htm");
 }
 
 TEST_F(LinkFile, CancelledReportWritesAndOpensNothing) {

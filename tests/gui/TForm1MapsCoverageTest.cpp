@@ -65,7 +65,7 @@ TEST_F(Coverage, TransmitRunFillsTheMarginsDrawsDotsAndLegend) {
     EXPECT_EQ(HeightPixel(300, 300), kMarginGreen);
     EXPECT_EQ(ClassPixel(40, 520), kMarginBlue);
     EXPECT_EQ(ClassPixel(520, 40), classMap.pixel(520, 40) & 0xFFFFFF);
-    EXPECT_EQ(HeightPixel(400, 120), kMarginRed);
+    EXPECT_EQ(HeightPixel(360, 144), kMarginRed);  // a fringe of 0 to 6 dB north-west of the plateau
 
     // Every column reported in turn, up to the bar's end; then the bar goes.
     ASSERT_EQ(progress.size(), 601u);

@@ -42,7 +42,7 @@ TEST_F(RadioLinkFields, FrequencyBoundsWithTheFocus) {
     EXPECT_EQ(form->Edit46->text(), "0.635");
     EXPECT_EQ(Focused(), form->Edit46);
 
-    // An emptied field counts as 0 and is rejected the same way, also when left by a click.
+    // An emptied field is no number and is rejected the same way, also when left by a click.
     Type(form->Edit46, "");
     QTest::mouseClick(form->Edit40, Qt::LeftButton);
     EXPECT_EQ(form->Edit46->text(), "0.635");
@@ -55,13 +55,16 @@ TEST_F(RadioLinkFields, RejectedStation2LatitudeStaysBlankUntilLeftAgain) {
     EXPECT_EQ(form->state().LinkIn.Lat2, 2);
     EXPECT_EQ(Focused(), form->Edit8);
 
-    QTest::keyClick(form->Edit8, Qt::Key_Tab);  // the blank converts to 0, which is in range
-    EXPECT_EQ(form->state().LinkIn.Lat2, 0);
+    // The blank is no number, but the user has not typed it: leaving it again stores
+    // nothing and lets the focus go.
+    QTest::keyClick(form->Edit8, Qt::Key_Tab);
+    EXPECT_EQ(form->state().LinkIn.Lat2, 2);
+    EXPECT_EQ(form->Edit8->text(), " ");
     EXPECT_EQ(Focused(), form->Edit7);
 }
 
 TEST_F(RadioLinkFields, LeavingAFieldUnchangedStillRunsItsHandler) {
-    EnterAndTab(form->Edit40, "");  // a power of 0 is accepted and the page refreshed
+    EnterAndTab(form->Edit40, "0");  // a power of 0 is accepted and the page refreshed
     EXPECT_EQ(form->Edit40->text(), "0");
     QTest::keyClick(Focused(), Qt::Key_Backtab);
     ASSERT_EQ(Focused(), form->Edit40);
@@ -79,6 +82,7 @@ TEST_F(RadioLinkFields, ReturnDoesNotLeaveTheField) {
 
 TEST_F(RadioLinkFields, TwoRejectedFieldsDoNotHandTheFocusBackAndForth) {
     form->Edit16->setText("999");
+    form->Edit16->setModified(true);  // as if typed
     Type(form->Edit8, "100");
     QTest::mouseClick(form->Edit16, Qt::LeftButton);  // Edit8 is rejected and takes the focus back
     EXPECT_EQ(Focused(), form->Edit8);
@@ -86,13 +90,13 @@ TEST_F(RadioLinkFields, TwoRejectedFieldsDoNotHandTheFocusBackAndForth) {
     EXPECT_EQ(form->Edit16->text(), "999");  // its exit was the program's doing, not the user's
     EXPECT_EQ(form->state().LinkIn.Lon2, 2);
 
-    QTest::mouseClick(form->Edit16, Qt::LeftButton);  // Edit8 now holds a blank: 0 is stored
-    EXPECT_EQ(form->state().LinkIn.Lat2, 0);
+    QTest::mouseClick(form->Edit16, Qt::LeftButton);  // Edit8 now holds the program's blank: it lets go
+    EXPECT_EQ(form->state().LinkIn.Lat2, 2);
     EXPECT_EQ(Focused(), form->Edit16);
     QTest::mouseClick(form->Edit8, Qt::LeftButton);  // now Edit16 is rejected
     EXPECT_EQ(Focused(), form->Edit16);
     EXPECT_EQ(form->Edit16->text(), " ");
-    EXPECT_EQ(form->state().LinkIn.Lat2, 0);
+    EXPECT_EQ(form->state().LinkIn.Lat2, 2);
 }
 
 TEST_F(RadioLinkFields, TabOrderOfTheGroup) {
@@ -132,8 +136,10 @@ TEST_F(RadioLinkFields, NamesAreStoredAsTyped) {
 }
 
 TEST_F(RadioLinkFields, PolarisationAndSeason) {
+    // From the start the box shows what the empty start-up value counts as.
+    EXPECT_EQ(form->ComboBox1->currentText(), "круговая");
     form->ComboBox1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->ComboBox1, Qt::Key_Down);
+    QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     EXPECT_EQ(form->state().LinkIn.Polarization, "H");
     QTest::keyClick(form->ComboBox1, Qt::Key_Down);
     EXPECT_EQ(form->state().LinkIn.Polarization, "C");

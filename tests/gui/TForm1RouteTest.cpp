@@ -1,10 +1,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QLabel>
 #include <QTableWidget>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Form1Fixture.h"
 
@@ -38,6 +42,14 @@ protected:
         };
         for (const auto& [edit, text] : fields) EnterAndTab(edit, text);
     }
+    // Two route points, the route ending at row 3.
+    void EnterTwoPoints() {
+        SetCell(1, 1, "55.6");
+        SetCell(2, 1, "-2.8");
+        SetCell(1, 2, "55.85");
+        SetCell(2, 2, "-3.4");
+        SetCell(1, 3, "0");
+    }
 };
 
 TEST_F(RoutePage, FieldsRefreshThePageAndPutTheStoredPointsBackIntoTheGrid) {
@@ -63,11 +75,7 @@ TEST_F(RoutePage, FieldsRefreshThePageAndPutTheStoredPointsBackIntoTheGrid) {
 
 TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     EnterStations();
-    SetCell(1, 1, "55.6");
-    SetCell(2, 1, "-2.8");
-    SetCell(1, 2, "55.85");
-    SetCell(2, 2, "-3.4");
-    SetCell(1, 3, "0");
+    EnterTwoPoints();
     SetCell(2, 3, "200");  // out of range: shown as 0
     form->Button17->click();
     ASSERT_EQ(recorder.errors, QStringList());
@@ -81,7 +89,27 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     EXPECT_TRUE(fs::exists("tmp/2.bmp"));
     EXPECT_FALSE(fs::exists("tmp/3.bmp"));
     EXPECT_EQ(form->Chart5->chart()->title(), "Base - Car  точка №2");
+    // Each picture carries its own point's title, above the plot.
+    const QImage first("tmp/1.bmp"), second("tmp/2.bmp");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_NE(first.copy(0, 0, first.width(), 45), second.copy(0, 0, second.width(), 45));
     EXPECT_FALSE(form->Chart5->isVisible());
+}
+
+TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {
+    EnterStations();
+    EnterTwoPoints();
+    fs::create_directories("tmp");
+    {
+        std::ofstream("kept.txt") << "kept";
+    }
+    fs::create_symlink(fs::absolute("kept.txt"), "tmp/2.bmp");
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, QStringList());
+    EXPECT_FALSE(fs::is_symlink("tmp/2.bmp"));
+    EXPECT_GT(fs::file_size("tmp/2.bmp"), 1000u);
+    std::ifstream kept("kept.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
 TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
@@ -90,7 +118,7 @@ TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
     SetCell(2, 1, "-2.8");
     SetCell(1, 2, "");
     form->Button17->click();
-    EXPECT_EQ(recorder.errors.size(), 1);
+    EXPECT_EQ(recorder.errors, QStringList{"Трасса, точка 2, широта: \u00ab\u00bb не является числом"});
     EXPECT_EQ(recorder.messages, QStringList());
     EXPECT_EQ(form->state().RouteIn.PtLat[1], 55.6);
     EXPECT_EQ(Cell(3, 1), "");

@@ -35,7 +35,7 @@ TEST_F(Form1Start, FieldsStayEmptyWhileTheInputSetHoldsTheDefaults) {
     const QList<QLineEdit*> edits = form->TabSheet1->findChildren<QLineEdit*>();
     EXPECT_EQ(edits.size(), 23);
     for (QLineEdit* edit : edits) EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
-    EXPECT_EQ(form->ComboBox1->currentText(), "V");
+    EXPECT_EQ(form->ComboBox1->currentText(), "круговая");  // what the empty polarisation counts as
     EXPECT_EQ(form->RadioGroup1Items->checkedId(), 0);
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
 }

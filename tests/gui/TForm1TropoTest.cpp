@@ -42,9 +42,10 @@ TEST_F(TropoPage, RejectedValueShowsThePreviousOneAndKeepsTheFocus) {
     EXPECT_EQ(form->state().TropoIn.St1.Power, 40);
     EXPECT_EQ(form->Edit57->text(), "40");
     EXPECT_EQ(Focused(), form->Edit57);
-    EnterAndTab(form->Edit61, "abc");  // 0 is a valid loss
-    EXPECT_EQ(form->state().TropoIn.St1.TxLoss, 0);
-    EXPECT_EQ(form->Edit61->text(), "0");
+    EnterAndTab(form->Edit61, "abc");  // no number, though 0 would be a valid loss
+    EXPECT_EQ(form->state().TropoIn.St1.TxLoss, 1);
+    EXPECT_EQ(form->Edit61->text(), "1");
+    EXPECT_EQ(Focused(), form->Edit61);
 }
 
 TEST_F(TropoPage, FrequencyAndDiameterDeriveTheirDishes) {

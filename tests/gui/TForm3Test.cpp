@@ -72,7 +72,7 @@ TEST_F(ObstacleDialog, AnUnconvertibleCellShowsTheErrorAndTheDialogStaysOpen) {
         QTest::mouseClick(dialog().Button1, Qt::LeftButton);
         EXPECT_TRUE(dialog().isVisible());
         ASSERT_EQ(recorder.errors.size(), 1);
-        EXPECT_TRUE(recorder.errors[0].contains("\"1,5\""));
+        EXPECT_EQ(recorder.errors[0], "Препятствие 3, \u00abКонец, км\u00bb: \u00ab1,5\u00bb не является числом");
     });
     EXPECT_EQ(table().ObsHeight[0], 5);  // taken before the bad cell
     EXPECT_EQ(table().ObsStart[2], 1);

@@ -12,6 +12,9 @@ std::string RoundedText(double rounded) { return FormatGeneral(rounded == 0 ? 0.
 
 std::string RoundedTo(double value, double scale) { return RoundedText(std::nearbyint(value * scale) / scale); }
 
+// A count of tenths worked out in extended precision, rounded to a whole count and written in units.
+std::string ExtendedTenths(long double tenths) { return RoundedText(static_cast<double>(std::nearbyint(tenths)) / 10); }
+
 }  // namespace
 
 std::string ReportTenths(double value) { return RoundedTo(value, 10); }
@@ -21,8 +24,11 @@ std::string ReportThousandths(double value) { return RoundedTo(value, 1000); }
 std::string ReportWhole(double value) { return FormatRounded(value); }
 
 std::string ReportAzimuth(double radians) {
-    const long double tenths = std::nearbyint(static_cast<long double>(radians * 1800) / std::numbers::pi_v<long double>);
-    return RoundedText(static_cast<double>(tenths) / 10);
+    return ExtendedTenths(static_cast<long double>(radians * 1800) / std::numbers::pi_v<long double>);
+}
+
+std::string ReportElevation(double milliradians) {
+    return ExtendedTenths(static_cast<long double>(milliradians * 1800) / std::numbers::pi_v<long double> / 1000);
 }
 
 std::string ReportLostMinutes(double qtime) {

@@ -12,5 +12,8 @@ std::string ReportThousandths(double value);
 std::string ReportWhole(double value);
 // An azimuth in radians as degrees in tenths; the division by pi in extended precision.
 std::string ReportAzimuth(double radians);
+// A horizon angle in milliradians as degrees in tenths: 12.3 -> "0.7"; the
+// divisions by pi and by 1000 in extended precision.
+std::string ReportElevation(double milliradians);
 // The lost minutes per year of a page's QTime, multiplied in extended precision.
 std::string ReportLostMinutes(double qtime);

@@ -23,14 +23,17 @@ std::string ReportDateLine(const ClockReading& c) {
            to_string(c.Minute) + ":" + to_string(c.Second) + "<br>";
 }
 
-std::string ReportPictureLine(std::string_view picturePath) {
+namespace {
+
+// Letters, digits, "-._~/" and the characters of `alsoPlain` stay; every other byte becomes "%XX".
+std::string PercentEncoded(std::string_view path, std::string_view alsoPlain) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string address = "file://";
-    if (picturePath.empty() || picturePath.front() != '/') address += '/';  // a drive letter path
-    for (char c : picturePath) {
+    std::string address;
+    for (char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/' || c == ':';
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/' ||
+                           alsoPlain.find(c) != std::string_view::npos;
         if (plain) {
             address += c;
 #ifdef _WIN32
@@ -43,8 +46,19 @@ std::string ReportPictureLine(std::string_view picturePath) {
             address += kHex[byte & 15];
         }
     }
+    return address;
+}
+
+}  // namespace
+
+std::string ReportPictureLine(std::string_view picturePath) {
+    std::string address = "file://";
+    if (picturePath.empty() || picturePath.front() != '/') address += '/';  // a drive letter path
+    address += PercentEncoded(picturePath, ":");
     return "<img src=\"" + address + "\"><h5></h5>";
 }
+
+std::string RelativeAddress(std::string_view relativePath) { return PercentEncoded(relativePath, ""); }
 
 std::string ReportFileText(const std::vector<std::string>& lines) {
     std::string text;

@@ -4,19 +4,42 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+namespace {
+
+// The archive library's error codes in the program's language.
+std::string ZipErrorText(int code) {
+    switch (code) {
+        case ZIP_ER_NOZIP: return "это не zip-архив";
+        case ZIP_ER_NOENT: return "файл не найден";
+        case ZIP_ER_OPEN: return "файл не удаётся открыть";
+        case ZIP_ER_READ:
+        case ZIP_ER_SEEK:
+        case ZIP_ER_TELL: return "ошибка чтения";
+        case ZIP_ER_EOF: return "файл обрывается раньше времени";
+        case ZIP_ER_CRC:
+        case ZIP_ER_INCONS:
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA: return "архив повреждён";
+        case ZIP_ER_MULTIDISK: return "многотомные архивы не поддерживаются";
+        case ZIP_ER_COMPNOTSUPP: return "метод сжатия не поддерживается";
+        case ZIP_ER_ENCRNOTSUPP:
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD: return "архив зашифрован";
+        case ZIP_ER_MEMORY: return "не хватает памяти";
+        default: return "ошибка архива " + std::to_string(code);
+    }
+}
+
+}  // namespace
 
 ZipEntry::ZipEntry(const std::filesystem::path& archive, const std::string& entryName)
     : archive_(archive.string()), entry_(entryName) {
     int code = 0;
     zip_ = zip_open(archive_.c_str(), ZIP_RDONLY, &code);
-    if (!zip_) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string text = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw std::runtime_error("Не удалось открыть архив " + archive_ + ": " + text);
-    }
+    if (!zip_) throw std::runtime_error("Не удалось открыть архив " + archive_ + ": " + ZipErrorText(code));
     const zip_int64_t index = zip_name_locate(zip_, entry_.c_str(), 0);
     if (index < 0) {
         zip_discard(zip_);
@@ -26,7 +49,7 @@ ZipEntry::ZipEntry(const std::filesystem::path& archive, const std::string& entr
     zip_stat_init(&stat);
     if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
         !(file_ = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0))) {
-        const std::string text = zip_strerror(zip_);
+        const std::string text = ZipErrorText(zip_error_code_zip(zip_get_error(zip_)));
         zip_discard(zip_);
         throw std::runtime_error("Не удалось прочитать " + entry_ + " из архива " + archive_ + ": " + text);
     }
@@ -47,14 +70,14 @@ void ZipEntry::ReadPrefix(void* out, std::uint64_t count) {
     std::uint64_t done = 0;
     while (done < count) {
         const zip_int64_t got = zip_fread(file_, bytes + done, count - done);
-        if (got < 0) Fail(std::string("повреждён: ") + zip_file_strerror(file_));
+        if (got < 0) Fail("повреждён: " + ZipErrorText(zip_error_code_zip(zip_file_get_error(file_))));
         if (got == 0) Fail("обрывается раньше времени");
         done += static_cast<std::uint64_t>(got);
     }
     std::vector<char> rest(std::size_t{1} << 16);
     for (;;) {
         const zip_int64_t got = zip_fread(file_, rest.data(), rest.size());
-        if (got < 0) Fail(std::string("повреждён: ") + zip_file_strerror(file_));
+        if (got < 0) Fail("повреждён: " + ZipErrorText(zip_error_code_zip(zip_file_get_error(file_))));
         if (got == 0) break;
     }
 }

@@ -28,8 +28,8 @@ ZoneGrid ZonesOf(const std::filesystem::path& file, std::shared_ptr<const ItuGri
     for (std::size_t i = 0; i < grid->values.size(); ++i) {
         const double v = grid->values[i];
         if (!(std::fabs(v) <= 2147483647.0) || v != std::trunc(v))
-            throw std::runtime_error("Climate-zone map \"" + file.string() + "\": value " + std::to_string(i + 1) +
-                                     " is not a whole number");
+            throw std::runtime_error("Карта климатических зон \u00ab" + file.string() + "\u00bb: значение " +
+                                     std::to_string(i + 1) + " не целое число");
         result.zones[i] = static_cast<unsigned char>(static_cast<std::int64_t>(v) & 0xFF);
     }
     return result;
@@ -41,7 +41,7 @@ std::shared_ptr<const ZoneGrid> lastZones;
 // The checked zone codes of the map's present parse; checked again only when
 // the parse is a new one.
 std::shared_ptr<const ZoneGrid> CachedZones(const std::filesystem::path& file) {
-    std::shared_ptr<const ItuGrid> grid = CachedItuGrid(file, kClimateRows, kClimateCols);
+    std::shared_ptr<const ItuGrid> grid = CachedMapNumbers(file);
     {
         std::lock_guard lock(zonesMutex);
         if (lastZones && lastZones->source == grid) return lastZones;
@@ -52,11 +52,18 @@ std::shared_ptr<const ZoneGrid> CachedZones(const std::filesystem::path& file) {
     return zones;
 }
 
+void CheckFinite(double lat, double lon) {
+    if (!std::isfinite(lat) || !std::isfinite(lon))
+        throw std::invalid_argument("Середина трассы должна иметь числовые координаты");
+}
+
+constexpr std::size_t kCellValues = static_cast<std::size_t>(kClimateRows) * kClimateCols;
+constexpr std::size_t kNodeValues = static_cast<std::size_t>(kClimateNodeRows) * kClimateNodeCols;
+
 }  // namespace
 
 ClimateCell ClimateCellOf(double lat, double lon) {
-    if (!std::isfinite(lat) || !std::isfinite(lon))
-        throw std::invalid_argument("Середина трассы должна иметь числовые координаты");
+    CheckFinite(lat, lon);
     const double row = std::clamp(NearestIndex((89.75 - lat) * 2), 0.0, kClimateRows - 1.0);
     // Longitude in cells east of 179.75 W, brought into one turn.
     const double east = std::fmod(std::fmod(lon + 179.75, 360) + 360, 360) * 2;
@@ -65,8 +72,29 @@ ClimateCell ClimateCellOf(double lat, double lon) {
     return {static_cast<int>(row), static_cast<int>(col)};
 }
 
+ClimateCell ClimateNodeOf(double lat, double lon) {
+    CheckFinite(lat, lon);
+    const double row = std::clamp(std::nearbyint(181 - 2 * lat) - 1, 0.0, kClimateNodeRows - 1.0);
+    const double east = std::fmod(std::fmod(lon, 360) + 360, 360);
+    const double col = std::nearbyint(2 * east + 1) - 1;  // 720 at most: the 360 E column
+    return {static_cast<int>(row), static_cast<int>(col)};
+}
+
 unsigned char ClimateZone(const std::filesystem::path& file, double lat, double lon) {
-    const ClimateCell cell = ClimateCellOf(lat, lon);
     const std::shared_ptr<const ZoneGrid> zones = CachedZones(file);
-    return zones->zones[static_cast<std::size_t>(cell.Row) * kClimateCols + cell.Col];
+    const std::size_t count = zones->zones.size();
+    ClimateCell at{};
+    int cols = 0;
+    if (count == kCellValues) {
+        at = ClimateCellOf(lat, lon);
+        cols = kClimateCols;
+    } else if (count == kNodeValues) {
+        at = ClimateNodeOf(lat, lon);
+        cols = kClimateNodeCols;
+    } else {
+        throw std::runtime_error("Карта климатических зон \"" + file.string() + "\" содержит " +
+                                 std::to_string(count) + " значений; ожидается " + std::to_string(kCellValues) +
+                                 " (360 x 720 ячеек) или " + std::to_string(kNodeValues) + " (361 x 721 узлов)");
+    }
+    return zones->zones[static_cast<std::size_t>(at.Row) * cols + at.Col];
 }

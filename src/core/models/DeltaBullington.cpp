@@ -4,7 +4,6 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "AppState.h"
 #include "models/RadioBasics.h"
 #include "models/SphericalEarthDiff.h"
 
@@ -79,11 +78,11 @@ long double WaterFraction(std::int32_t n, std::span<const double> markers) {
     return sum / n;
 }
 
-DeltaBullingtonResult Compute(const AppState& state, const Path& p, double f, double hts, double hrs,
+DeltaBullingtonResult Compute(const EarthRadii& radii, const std::string& polarization, const Path& p, double f, double hts, double hrs,
                               std::span<const double> h, std::span<const double> markers, Variant variant) {
     const long double d = p.d;
     const std::int32_t n = p.n;
-    const long double ae = state.Refr.Ae, cp = state.Refr.Cp, ap = state.Refr.Ap;
+    const long double ae = radii.Ae, cp = radii.Cp, ap = radii.Ap;
     const long double hTs = h[0] + static_cast<long double>(hts);
     const long double hRs = h[n] + static_cast<long double>(hrs);
     const long double omega = variant.land ? 0.0L : WaterFraction(n, markers);
@@ -131,9 +130,9 @@ DeltaBullingtonResult Compute(const AppState& state, const Path& p, double f, do
     auto firstTerm = [&](long double radius) -> long double {
         const double a = static_cast<double>(radius), dd = static_cast<double>(d);
         const double te = static_cast<double>(hTe), re = static_cast<double>(hRe);
-        const long double landLoss = SphericalEarthDiff(state, a, f, 22, 0.003, dd, te, re);
+        const long double landLoss = SphericalEarthDiff(a, f, 22, 0.003, dd, te, re, polarization);
         if (variant.land) return landLoss;
-        return (1 - omega) * landLoss + omega * SphericalEarthDiff(state, a, f, 80, 5, dd, te, re);
+        return (1 - omega) * landLoss + omega * SphericalEarthDiff(a, f, 80, 5, dd, te, re, polarization);
     };
     const long double dLos = std::sqrt(2 * ap) * (std::sqrt(0.001L * hTe) + std::sqrt(0.001L * hRe));
     long double lDsph;
@@ -166,33 +165,26 @@ DeltaBullingtonResult Compute(const AppState& state, const Path& p, double f, do
 }
 
 void CheckProfile(std::int32_t n, std::span<const double> values) {
-    if (n < 1) throw std::invalid_argument("Delta-Bullington: a profile needs at least one step");
+    if (n < 1) throw std::invalid_argument("Дифракция: в профиле трассы нет ни одного шага");
     if (values.size() < static_cast<std::size_t>(n) + 1)
-        throw std::invalid_argument("Delta-Bullington: profile array shorter than n + 1 points");
+        throw std::invalid_argument("Дифракция: в профиле трассы меньше n + 1 точек");
 }
 
 }  // namespace
 
-double DeltaBullington(AppState& state, double f, double hts, double hrs, std::int32_t n,
-                       std::span<const double> heights, std::span<const double> markers) {
+DeltaBullingtonResult DeltaBullington(const EarthRadii& radii, const std::string& polarization, double d, double f,
+                                      double hts, double hrs, std::int32_t n, std::span<const double> heights,
+                                      std::span<const double> markers) {
     CheckProfile(n, heights);
     CheckProfile(n, markers);
-    const long double d = state.LinkPath.Length;
-    const DeltaBullingtonResult result =
-        Compute(state, {d, d / n, n, WaveLength(f)}, f, hts, hrs, heights, markers, {false});
-    state.HorizonAngle = result.HorizonAngle;
-    return result.Loss;
+    const long double ld = d;
+    return Compute(radii, polarization, {ld, ld / n, n, WaveLength(f)}, f, hts, hrs, heights, markers, {false});
 }
 
-double DeltaBullingtonLand(AppState& state, double d, double f, double hts, double hrs, std::int32_t n,
-                           std::span<const double> heights) {
-    const DeltaBullingtonResult result = EvalDeltaBullingtonLand(state, d, f, hts, hrs, n, heights);
-    state.HorizonAngle = result.HorizonAngle;
-    return result.Loss;
-}
-
-DeltaBullingtonResult EvalDeltaBullingtonLand(const AppState& state, double d, double f, double hts, double hrs,
-                                              std::int32_t n, std::span<const double> heights) {
+DeltaBullingtonResult DeltaBullingtonLand(const EarthRadii& radii, const std::string& polarization, double d,
+                                          double f, double hts, double hrs, std::int32_t n,
+                                          std::span<const double> heights) {
     CheckProfile(n, heights);
-    return Compute(state, {d, static_cast<long double>(d) / n, n, WaveLength(f)}, f, hts, hrs, heights, {}, {true});
+    return Compute(radii, polarization, {d, static_cast<long double>(d) / n, n, WaveLength(f)}, f, hts, hrs, heights,
+                   {}, {true});
 }

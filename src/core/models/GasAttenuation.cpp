@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "AppState.h"
 #include "models/ExtPower.h"
 #include "models/ReferenceAtmosphere.h"
 
@@ -106,8 +105,8 @@ double GasLineG(double f, double fi) {
     return static_cast<double>(1 + ratio * ratio);
 }
 
-double GasSpecAtten(const AppState& state, double f, double lat, double h) {
-    const AtmosphereState atm = ReferenceAtmosphere(lat, state.LinkIn.Season, h);
+double GasSpecAtten(double f, double lat, double h, unsigned char season) {
+    const AtmosphereState atm = ReferenceAtmosphere(lat, season, h);
     const long double rp = atm.P / 1013, rt = 288 / atm.T;
     return static_cast<double>(GasOxygenAtten(f, rp, rt) + GasWaterVapourAtten(f, rp, rt, atm.Rho));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-struct AppState;
-
 // Specific attenuation by oxygen and water vapour in dB/km (P.676-9 Annex 2)
 // at frequency f (GHz), latitude lat (degrees) and altitude h (km), in the
-// P.835-6 reference atmosphere of the latitude and LinkIn.Season.
-double GasSpecAtten(const AppState& state, double f, double lat, double h);
+// P.835-6 reference atmosphere of the latitude and the season (0 summer, any
+// other value winter).
+double GasSpecAtten(double f, double lat, double h, unsigned char season);
 
 // The two parts of GasSpecAtten in dB/km for the pressure ratio rp = P / 1013
 // and the temperature ratio rt = 288 / T; rho the water-vapour density (g/m3).

@@ -11,3 +11,6 @@
 // same as reading the file on every call. Safe to call from several threads.
 // Errors as ReadItuGrid.
 std::shared_ptr<const ItuGrid> CachedItuGrid(const std::filesystem::path& file, int rows, int cols);
+
+// Every number of a map file as one row (ReadMapNumbers), cached alike.
+std::shared_ptr<const ItuGrid> CachedMapNumbers(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace {
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
-    throw std::runtime_error("ITU-R map file \"" + file.string() + "\": " + what);
+    throw std::runtime_error("Файл карты ITU-R \u00ab" + file.string() + "\u00bb " + what);
 }
 
 // One whole token as a number; false when it is not one.
@@ -33,35 +34,50 @@ bool ParseToken(std::string_view token, double& out) {
     return true;
 }
 
-}  // namespace
-
-ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols) {
+// The numbers of the file, at most `limit` of them; `limit` also sizes the
+// first allocation, and a file too short to hold that many fails at once.
+std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t limit, bool limited) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file, "cannot be opened");
+    if (!in) Fail(file, "не удаётся открыть");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail(file, "cannot be read");
+    if (in.bad()) Fail(file, "не удаётся прочитать");
 
-    ItuGrid grid;
-    grid.rows = rows;
-    grid.cols = cols;
-    const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
     // Every number takes at least one character and one separator.
-    if (count > text.size() / 2 + 1) Fail(file, "holds fewer than " + std::to_string(count) + " numbers");
-    grid.values.reserve(count);
+    if (limited && limit > text.size() / 2 + 1) Fail(file, "содержит меньше " + std::to_string(limit) + " чисел");
+    std::vector<double> values;
+    values.reserve(limited ? limit : text.size() / 2 + 1);
 
     size_t pos = 0;
-    while (grid.values.size() < count) {
+    while (values.size() < limit) {
         while (pos < text.size() && IsSeparator(text[pos])) ++pos;
-        if (pos == text.size())
-            Fail(file, "holds " + std::to_string(grid.values.size()) + " numbers, fewer than " + std::to_string(count));
+        if (pos == text.size()) break;
         const size_t start = pos;
         while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
         const std::string_view token(text.data() + start, pos - start);
         double value = 0;
         if (!ParseToken(token, value))
-            Fail(file, "number " + std::to_string(grid.values.size() + 1) + " \"" +
-                           std::string(token.substr(0, 40)) + "\" is not a number");
-        grid.values.push_back(value);
+            Fail(file, "содержит не число на месте " + std::to_string(values.size() + 1) + ": \u00ab" +
+                           std::string(token.substr(0, 40)) + "\u00bb");
+        values.push_back(value);
     }
+    return values;
+}
+
+}  // namespace
+
+ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols) {
+    const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    ItuGrid grid;
+    grid.rows = rows;
+    grid.cols = cols;
+    grid.values = ReadNumbers(file, count, true);
+    if (grid.values.size() < count)
+        Fail(file, "содержит " + std::to_string(grid.values.size()) + " чисел, меньше " + std::to_string(count));
     return grid;
+}
+
+std::vector<double> ReadMapNumbers(const std::filesystem::path& file) {
+    std::vector<double> values = ReadNumbers(file, std::numeric_limits<std::size_t>::max(), false);
+    values.shrink_to_fit();
+    return values;
 }

@@ -19,3 +19,6 @@ struct ItuGrid {
 // as a double). A file that cannot be read, holds fewer numbers or a token that
 // is not a number throws std::runtime_error naming the file.
 ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols);
+
+// Every number of a map file, in the same form and with the same errors.
+std::vector<double> ReadMapNumbers(const std::filesystem::path& file);

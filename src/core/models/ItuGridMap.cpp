@@ -21,16 +21,16 @@ Bracket Around(double x) {
 }
 
 [[noreturn]] void OffGrid(const std::string& fileName, double lat, double lon) {
-    throw std::out_of_range("ITU-R map file \"" + fileName + "\": point " + FormatGeneral(lat) + ", " +
-                            FormatGeneral(lon) + " lies outside the map");
+    throw std::out_of_range("Файл карты ITU-R \u00ab" + fileName + "\u00bb: точка " + FormatGeneral(lat) + ", " +
+                            FormatGeneral(lon) + " лежит вне карты");
 }
 
 }  // namespace
 
 double MapInterp(const std::string& fileName, double step, double lat, double lon) {
     if (!(step > 0) || !(180.0 / step <= 1e6))
-        throw std::invalid_argument("ITU-R map file \"" + fileName + "\": grid step " + FormatGeneral(step) +
-                                    " is not usable");
+        throw std::invalid_argument("Файл карты ITU-R \u00ab" + fileName + "\u00bb: шаг сетки " + FormatGeneral(step) +
+                                    " не годится");
     if (lon < 0) lon += 360;
     const int rows = static_cast<int>(std::nearbyint(180.0 / step)) + 1;
     const int cols = static_cast<int>(std::nearbyint(360.0 / step)) + 1;

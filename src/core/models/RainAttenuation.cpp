@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "AppState.h"
 #include "models/ItuGridMap.h"
 
 namespace {
@@ -89,12 +88,10 @@ RainCoefficients RainKAlpha(double f, const std::string& polarization, double el
     return {static_cast<double>(k), static_cast<double>(alpha)};
 }
 
-double RainSpecAtten(AppState& state, double f) { return RainSpecAtten(state, f, std::filesystem::path()); }
-
-double RainSpecAtten(AppState& state, double f, const std::filesystem::path& mapDir) {
-    const RadioLinkInput& in = state.LinkIn;
-    const long double rate = RainRate(mapDir, in.Lat1, in.Lon1, in.PTime);
-    const RainCoefficients ka = RainKAlpha(f, in.Polarization, state.HorizonAngle / 1000);
+double RainSpecAtten(double f, double lat, double lon, double p, const std::string& polarization, double elevation,
+                     const std::filesystem::path& mapDir) {
+    const long double rate = RainRate(mapDir, lat, lon, p);
+    const RainCoefficients ka = RainKAlpha(f, polarization, elevation);
     const long double rateToAlpha = rate == 0 ? 0 : std::pow(rate, static_cast<long double>(ka.alpha));
     return static_cast<double>(ka.k * rateToAlpha);
 }

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string>
 
-struct AppState;
-
 // P.837-6 Annex 1: rain rate (mm/h) exceeded at (lat, lon) for all but
 // 100 - p percent of the year, from the three rain maps "ESARAIN_MT_v5.txt",
 // "ESARAIN_BETA_v5.txt" and "ESARAIN_PR6_v5.txt" in the working directory;
@@ -22,9 +20,10 @@ struct RainCoefficients {
 };
 RainCoefficients RainKAlpha(double f, const std::string& polarization, double elevation);
 
-// Specific rain attenuation (dB/km) at f (GHz): the rain rate at LinkIn's
-// station 1 for LinkIn.PTime, LinkIn.Polarization, and HorizonAngle as the
-// elevation angle, whichever page calls.
-double RainSpecAtten(AppState& state, double f);
-// The same with the rain maps taken from `mapDir`.
-double RainSpecAtten(AppState& state, double f, const std::filesystem::path& mapDir);
+// Specific rain attenuation k R^alpha (dB/km) at f (GHz): R the rain rate
+// exceeded at (lat, lon) for p percent (RainRate), k and alpha for the
+// polarisation and the path elevation angle (radians). Each page passes its
+// own station, time percentage, polarisation and elevation. The rain maps come
+// from `mapDir` (empty: the working directory).
+double RainSpecAtten(double f, double lat, double lon, double p, const std::string& polarization, double elevation,
+                     const std::filesystem::path& mapDir = {});

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "AppState.h"
 #include "models/ExtPower.h"
 
 namespace {
@@ -27,12 +26,12 @@ long double HeightGain(long double b, long double k) {
 
 }  // namespace
 
-double SphericalEarthDiff(const AppState& state, double a, double f, double epsR, double sigma, double d,
-                          double h1, double h2) {
+double SphericalEarthDiff(double a, double f, double epsR, double sigma, double d, double h1, double h2,
+                          const std::string& polarization) {
     const long double la = a, lf = f, eps = epsR;
     const long double s = 18 * static_cast<long double>(sigma) / lf;
     const long double kh = 0.036L * ExtPower(la * lf, -1.0L / 3) * ExtPower((eps - 1) * (eps - 1) + s * s, -0.25L);
-    const long double k = state.LinkIn.Polarization == "V" ? kh * std::sqrt(eps * eps + s * s) : kh;
+    const long double k = polarization == "V" ? kh * std::sqrt(eps * eps + s * s) : kh;
     const long double k2 = k * k;
     const long double beta = (1 + 1.6L * k2 + 0.67L * k2 * k2) / (1 + 4.5L * k2 + 1.53L * k2 * k2);
     const long double x = 21.88L * beta * ExtPower(lf / (la * la), 1.0L / 3) * d;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AppState.h"
 #include "models/ExtPower.h"
 
 namespace {
@@ -62,9 +61,10 @@ Real TimeFactor(Real p, Real q) {
 
 }  // namespace
 
-double TropoLoss(const AppState& state, unsigned char zone, double theta, double f, double gt, double gr) {
-    const Real d = state.TropoPath.Length;
-    const Real ae = state.Refr.Ae;
+double TropoLoss(unsigned char zone, double theta, double f, double gt, double gr, double pathLength, double radius,
+                 double p, double q) {
+    const Real d = pathLength;
+    const Real ae = radius;
     const Real th = theta;
     const Real H = 0.00025L * th * d;
     const Real h = 1.25e-7L * th * th * ae;
@@ -72,7 +72,7 @@ double TropoLoss(const AppState& state, unsigned char zone, double theta, double
 
     const ClimateConstants k = ConstantsOf(zone);
     const Real freq = LimitsFrequency(zone) ? std::min<Real>(f, 4) : Real(f);
-    const Real c = TimeFactor(state.TropoIn.PTime, state.TropoIn.QTime);
+    const Real c = TimeFactor(p, q);
 
     const Real e = 20 * std::log10(5 + k.Gamma * H) + 4.34L * k.Gamma * h;
     const Real thetaFloor = std::max<Real>(th, 1e-6L);

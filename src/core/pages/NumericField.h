@@ -37,14 +37,22 @@ struct NumericFieldRule {
 };
 
 // Takes a field's text into the input set: the change detector (if any) gets the
-// present value first; the value is stored only when in range. Returns whether it was.
+// present value first; the value is stored only when the text is one complete
+// number and in range. Returns whether it was.
 template <class Input, class FollowUp>
 bool ApplyNumericField(Input& in, const NumericFieldRule<Input, FollowUp>& rule, std::string_view text) {
     if (rule.Detector) rule.Detector(in) = rule.Member(in);
-    const double x = TextToNumber(text);
-    if (!rule.Range.Accepts(x)) return false;
-    rule.Member(in) = x;
+    const std::optional<double> x = FieldTextToNumber(text);
+    if (!x || !rule.Range.Accepts(*x)) return false;
+    rule.Member(in) = *x;
     return true;
+}
+
+// Whether the input set holds a value in the field's range: what a calculation
+// request checks before it calculates anything.
+template <class Input, class FollowUp>
+bool HoldsAcceptedValue(Input& in, const NumericFieldRule<Input, FollowUp>& rule) {
+    return rule.Range.Accepts(rule.Member(in));
 }
 
 // The field's text as the page's refresh writes it.
@@ -68,5 +76,5 @@ template <class Input, class FollowUp>
 const NumericFieldRule<Input, FollowUp>& FieldRuleOf(std::span<const NumericFieldRule<Input, FollowUp>> rules,
                                                      std::string_view edit) {
     if (const auto* rule = FindFieldRule(rules, edit)) return *rule;
-    throw std::out_of_range("no numeric field " + std::string(edit));
+    throw std::out_of_range("нет числового поля " + std::string(edit));
 }

@@ -57,20 +57,22 @@ std::string NonFiniteText(double value) {
 
 }  // namespace
 
-double TextToNumber(std::string_view text) {
-    if (text.size() > 255) return 0;
+std::optional<double> FieldTextToNumber(std::string_view text) {
+    if (text.size() > 255) return std::nullopt;
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     double value = 0;
-    return ParseComplete(text, value) ? value : 0;
+    if (!ParseComplete(text, value)) return std::nullopt;
+    return value;
 }
 
-double TextToNumberStrict(std::string_view text) {
+double TextToNumberStrict(std::string_view text, std::string_view where) {
     std::string_view s = text;
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     double value = 0;
     if (!ParseComplete(s, value))
-        throw std::invalid_argument("\"" + std::string(text) + "\" is not a valid floating point value");
+        throw std::invalid_argument((where.empty() ? std::string() : std::string(where) + ": ") + "\u00ab" +
+                                    std::string(text) + "\u00bb не является числом");
     return value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,12 +8,14 @@
 
 // The edit-field rule: leading blanks skipped, optional sign, digits with ".",
 // optional exponent; "Inf" and "Nan" in any letter case. Anything that is not
-// one complete number, and any text longer than 255 characters, gives 0.
-double TextToNumber(std::string_view text);
+// one complete number ("55,33", "55.33 ", "abc", an empty text), and any text
+// longer than 255 characters, gives no value.
+std::optional<double> FieldTextToNumber(std::string_view text);
 
 // Strict form used by grid cells: blanks around the number are ignored,
-// anything else that is not a number throws std::invalid_argument.
-double TextToNumberStrict(std::string_view text);
+// anything else that is not a number throws std::invalid_argument with a
+// Russian message quoting the text after `where` (the grid, row and column).
+double TextToNumberStrict(std::string_view text, std::string_view where = {});
 
 // Fixed-point text with exactly `decimals` decimals; no "-" on a value that rounds to zero.
 std::string FormatFixed(double value, int decimals);

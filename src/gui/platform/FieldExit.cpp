@@ -37,6 +37,11 @@ FieldExits::~FieldExits() {
 void FieldExits::Bind(QLineEdit* edit, std::function<void()> handler) {
     handlers_[edit] = std::move(handler);
     edit->installEventFilter(this);
+    // A text the program writes leaves the field unmodified; a long one would otherwise
+    // show only its tail, with the cursor at the end.
+    connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->isModified()) edit->setCursorPosition(0);
+    });
     connect(edit, &QObject::destroyed, this, [this](QObject* gone) { handlers_.erase(gone); });
 }
 
@@ -53,6 +58,7 @@ bool FieldExits::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RejectField(QLineEdit* edit) {
+    if (!edit->isModified()) return;
     HandlingExit guard;
     edit->setText(QStringLiteral(" "));
     edit->setFocus(Qt::OtherFocusReason);

@@ -13,7 +13,8 @@ class QWidget;
 // nor do popups, menus or switching to another window.
 //
 // A handler that rejects its field's text calls RejectField, which blanks the field
-// and gives it the focus back. The other field that the user was moving to loses the
+// and gives it the focus back, but only when the user has edited the text since the
+// program last wrote it: a value the page wrote itself never holds the focus. The other field that the user was moving to loses the
 // focus again by that; this is not an exit of that field, so two rejected fields can
 // never hand the focus back and forth. Exits that happen while a handler runs are
 // not handlers' business either and are ignored.
@@ -25,7 +26,8 @@ public:
     explicit FieldExits(QWidget* owner);
     ~FieldExits() override;
 
-    // Runs `handler` (through the error boundary) on every exit of `edit`.
+    // Runs `handler` (through the error boundary) on every exit of `edit`. Whatever
+    // the program writes into the field is shown from its start.
     void Bind(QLineEdit* edit, std::function<void()> handler);
 
 protected:
@@ -36,5 +38,6 @@ private:
     std::unordered_map<QObject*, std::function<void()>> handlers_;
 };
 
-// Blanks a rejected field (a single blank) and gives it the keyboard focus back.
+// Blanks a rejected field (a single blank) and gives it the keyboard focus back;
+// a field whose text the user has not edited since it was written is left alone.
 void RejectField(QLineEdit* edit);

@@ -65,31 +65,32 @@ TEST(ReportText, EscapingDateAndPicture) {
 
 TEST(RadioLinkReport, InputsAsStoredAndZerosBeforeTheFirstCalculation) {
     const std::vector<std::string> lines = RadioLinkReportLines(Inputs(), kClock, "/r/x.htm.bmp");
-    ASSERT_EQ(lines.size(), 32u);
-    EXPECT_EQ(lines[0], "<h4>Отчет о расчете радиоканала \"Тест1 - Тест2\"</h4>");
-    EXPECT_EQ(lines[1], "5.3.2024 г. 9:7:5<br>");
-    EXPECT_EQ(lines[2], "<img src=\"file:///r/x.htm.bmp\"><h5></h5>");
-    EXPECT_EQ(lines[3],
+    ASSERT_EQ(lines.size(), 33u);
+    EXPECT_EQ(lines[0], "<meta charset=\"utf-8\">");
+    EXPECT_EQ(lines[1], "<h4>Отчет о расчете радиоканала \"Тест1 - Тест2\"</h4>");
+    EXPECT_EQ(lines[2], "5.3.2024 г. 9:7:5<br>");
+    EXPECT_EQ(lines[3], "<img src=\"file:///r/x.htm.bmp\"><h5></h5>");
+    EXPECT_EQ(lines[4],
               "<table border=\"1\"  width=\"909px\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
               "<th colspan=\"2\">Станция 2</th></tr>");
-    EXPECT_EQ(lines[4], "<tr><td>Название станции</td><td colspan=\"2\">Тест1</td><td colspan=\"2\">Тест2</td></tr>");
-    EXPECT_EQ(lines[5], "<tr><td>Координаты</td><td>54.8572</td><td>37.03161</td><td>55.1002</td><td>35.930487</td></tr>");
-    EXPECT_EQ(lines[6], "<tr><td>Доступность канала</td><td colspan=\"4\">99.5 (среднее к-во потерянных минут / год: "
+    EXPECT_EQ(lines[5], "<tr><td>Название станции</td><td colspan=\"2\">Тест1</td><td colspan=\"2\">Тест2</td></tr>");
+    EXPECT_EQ(lines[6], "<tr><td>Координаты</td><td>54.8572</td><td>37.03161</td><td>55.1002</td><td>35.930487</td></tr>");
+    EXPECT_EQ(lines[7], "<tr><td>Доступность канала</td><td colspan=\"4\">99.5 (среднее к-во потерянных минут / год: "
                         "2628 )</td></tr>");
-    EXPECT_EQ(lines[7], "<tr><td>Поляризация</td><td colspan=\"4\">C</td></tr>");
-    EXPECT_EQ(lines[8], "<tr><td>Наличие листвы</td><td colspan=\"4\">нет</td></tr>");
-    EXPECT_EQ(lines[9], "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th><th colspan=\"2\"></th></tr>");
-    EXPECT_EQ(lines[10], "<tr><td>Частота, ГГц</td><td colspan=\"2\">0.152</td><td colspan=\"2\">0.165</td></tr>");
-    EXPECT_EQ(lines[13], "<tr><td>Затухание кабеля ПРД, дБ</td><td colspan=\"2\">1.5</td><td colspan=\"2\">3</td></tr>");
-    EXPECT_EQ(lines[16], "<tr><td>Затухание кабеля ПРМ, дБ</td><td colspan=\"2\">2.5</td><td colspan=\"2\">4</td></tr>");
-    EXPECT_EQ(lines[14], "<tr><td>КУ антенны ПРД, дБи</td><td colspan=\"2\">9</td><td colspan=\"2\">7</td></tr>");
-    EXPECT_EQ(lines[15], "<tr><td>КУ антенны ПРМ, дБи</td><td colspan=\"2\">8</td><td colspan=\"2\">6</td></tr>");
-    EXPECT_EQ(lines[18], "<tr><th>Результаты расчета</th><th colspan=\"4\"></th></tr>");
-    EXPECT_EQ(lines[19], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">0</td></tr>");
-    for (int k : {20, 21, 22, 23, 25, 26, 27, 28, 29, 30})
+    EXPECT_EQ(lines[8], "<tr><td>Поляризация</td><td colspan=\"4\">C</td></tr>");
+    EXPECT_EQ(lines[9], "<tr><td>Наличие листвы</td><td colspan=\"4\">нет</td></tr>");
+    EXPECT_EQ(lines[10], "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th><th colspan=\"2\"></th></tr>");
+    EXPECT_EQ(lines[11], "<tr><td>Частота, ГГц</td><td colspan=\"2\">0.152</td><td colspan=\"2\">0.165</td></tr>");
+    EXPECT_EQ(lines[14], "<tr><td>Затухание кабеля ПРД, дБ</td><td colspan=\"2\">1.5</td><td colspan=\"2\">3</td></tr>");
+    EXPECT_EQ(lines[17], "<tr><td>Затухание кабеля ПРМ, дБ</td><td colspan=\"2\">2.5</td><td colspan=\"2\">4</td></tr>");
+    EXPECT_EQ(lines[15], "<tr><td>КУ антенны ПРД, дБи</td><td colspan=\"2\">9</td><td colspan=\"2\">7</td></tr>");
+    EXPECT_EQ(lines[16], "<tr><td>КУ антенны ПРМ, дБи</td><td colspan=\"2\">8</td><td colspan=\"2\">6</td></tr>");
+    EXPECT_EQ(lines[19], "<tr><th>Результаты расчета</th><th colspan=\"4\"></th></tr>");
+    EXPECT_EQ(lines[20], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">0</td></tr>");
+    for (int k : {21, 22, 23, 24, 26, 27, 28, 29, 30, 31})
         EXPECT_NE(lines[k].find("<td colspan=\"2\">0</td><td colspan=\"2\">0</td></tr>"), std::string::npos) << k;
-    EXPECT_EQ(lines[24], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">0</td><td colspan=\"2\"></td></tr>");
-    EXPECT_EQ(lines[31], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-95</td><td colspan=\"2\">-97</td></tr></table>");
+    EXPECT_EQ(lines[25], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">0</td><td colspan=\"2\"></td></tr>");
+    EXPECT_EQ(lines[32], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-95</td><td colspan=\"2\">-97</td></tr></table>");
 }
 
 TEST(RadioLinkReport, ResultsOfTheLastCalculation) {
@@ -110,17 +111,17 @@ TEST(RadioLinkReport, ResultsOfTheLastCalculation) {
     s.LinkRes.Pot21 = 140;
     s.LinkRes.Total21 = 100;
     const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "/r/x.bmp");
-    EXPECT_EQ(lines[8], "<tr><td>Наличие листвы</td><td colspan=\"4\">есть</td></tr>");
-    EXPECT_EQ(lines[10], "<tr><td>Частота, ГГц</td><td colspan=\"2\">12.345679</td><td colspan=\"2\">0.165</td></tr>");
-    EXPECT_EQ(lines[11], "<tr><td>Мощность передатчика, дБм</td><td colspan=\"2\">33.33</td><td colspan=\"2\">30</td></tr>");
-    EXPECT_EQ(lines[19], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">19.988</td></tr>");
-    EXPECT_EQ(lines[20], "<tr><td>Азимут, градусов</td><td colspan=\"2\">60</td><td colspan=\"2\">229.2</td></tr>");
-    EXPECT_EQ(lines[21], "<tr><td>Угол места, градусов</td><td colspan=\"2\">-1.2</td><td colspan=\"2\">1.2</td></tr>");
-    EXPECT_EQ(lines[22], "<tr><td>Потенциал радиолинии, дБ</td><td colspan=\"2\">150.2</td><td colspan=\"2\">140</td></tr>");
-    EXPECT_EQ(lines[23], "<tr><td>Перекрытие зоны Френеля, %</td><td colspan=\"2\">12</td><td colspan=\"2\">14</td></tr>");
+    EXPECT_EQ(lines[9], "<tr><td>Наличие листвы</td><td colspan=\"4\">есть</td></tr>");
+    EXPECT_EQ(lines[11], "<tr><td>Частота, ГГц</td><td colspan=\"2\">12.345679</td><td colspan=\"2\">0.165</td></tr>");
+    EXPECT_EQ(lines[12], "<tr><td>Мощность передатчика, дБм</td><td colspan=\"2\">33.33</td><td colspan=\"2\">30</td></tr>");
+    EXPECT_EQ(lines[20], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">19.988</td></tr>");
+    EXPECT_EQ(lines[21], "<tr><td>Азимут, градусов</td><td colspan=\"2\">60</td><td colspan=\"2\">229.2</td></tr>");
+    EXPECT_EQ(lines[22], "<tr><td>Угол места, градусов</td><td colspan=\"2\">-1.2</td><td colspan=\"2\">1.2</td></tr>");
+    EXPECT_EQ(lines[23], "<tr><td>Потенциал радиолинии, дБ</td><td colspan=\"2\">150.2</td><td colspan=\"2\">140</td></tr>");
+    EXPECT_EQ(lines[24], "<tr><td>Перекрытие зоны Френеля, %</td><td colspan=\"2\">12</td><td colspan=\"2\">14</td></tr>");
     // 1000 x 19.9876543 x 123 / 400 = 6146.20... m
-    EXPECT_EQ(lines[24], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">6.146</td><td colspan=\"2\"></td></tr>");
-    EXPECT_EQ(lines[31], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-64.8</td><td colspan=\"2\">-57</td></tr></table>");
+    EXPECT_EQ(lines[25], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">6.146</td><td colspan=\"2\"></td></tr>");
+    EXPECT_EQ(lines[32], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-64.8</td><td colspan=\"2\">-57</td></tr></table>");
 }
 
 TEST(RadioLinkReport, UserTextIsEscaped) {
@@ -129,9 +130,9 @@ TEST(RadioLinkReport, UserTextIsEscaped) {
     s.LinkIn.Name2 = "A & \"B\"";
     s.LinkIn.Polarization = "<i>";
     const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "/r/x.bmp");
-    EXPECT_EQ(lines[0], "<h4>Отчет о расчете радиоканала \"&lt;script&gt;alert(1)&lt;/script&gt; - A &amp; &quot;B&quot;\"</h4>");
-    EXPECT_EQ(lines[4], "<tr><td>Название станции</td><td colspan=\"2\">&lt;script&gt;alert(1)&lt;/script&gt;</td>"
+    EXPECT_EQ(lines[1], "<h4>Отчет о расчете радиоканала \"&lt;script&gt;alert(1)&lt;/script&gt; - A &amp; &quot;B&quot;\"</h4>");
+    EXPECT_EQ(lines[5], "<tr><td>Название станции</td><td colspan=\"2\">&lt;script&gt;alert(1)&lt;/script&gt;</td>"
                         "<td colspan=\"2\">A &amp; &quot;B&quot;</td></tr>");
-    EXPECT_EQ(lines[7], "<tr><td>Поляризация</td><td colspan=\"4\">&lt;i&gt;</td></tr>");
+    EXPECT_EQ(lines[8], "<tr><td>Поляризация</td><td colspan=\"4\">&lt;i&gt;</td></tr>");
     for (const std::string& line : lines) EXPECT_EQ(line.find("<script"), std::string::npos) << line;
 }

@@ -69,6 +69,7 @@ TEST(HgtTile, FaultyArchivesAreErrorsNamingTheTile) {
 
     std::ofstream(archive) << "not a zip archive";
     EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("N55E037"), std::string::npos);
+    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("это не zip-архив"), std::string::npos);
 
     // The tile file below a folder, or under another name, is not the expected entry.
     WriteZip(archive, {{"data/N55E037.hgt", full}, {"N55E038.hgt", full}, {"n55e037.hgt", full}});
@@ -85,6 +86,7 @@ TEST(HgtTile, FaultyArchivesAreErrorsNamingTheTile) {
         f.put('\x7f');
     }
     EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("N55E037.hgt"), std::string::npos);
+    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("повреждён"), std::string::npos);
 }
 
 TEST(HgtTile, OnlyTheTileEntryIsReadAndNothingIsWritten) {

@@ -35,11 +35,14 @@ TEST(ClimateZoneMap, CellOfAPoint) {
 }
 
 // A map with code (row * 7 + col) in every cell, written with `last` as its final token.
-void WriteMap(const fs::path& file, const std::string& last, int count = kClimateRows * kClimateCols) {
+void WriteMap(const fs::path& file, const std::string& last, int count = kClimateRows * kClimateCols,
+              int cols = kClimateCols) {
     std::ofstream out(file);
-    for (int i = 0; i < count - 1; ++i) out << (i / kClimateCols * 7 + i % kClimateCols) << (i % kClimateCols == kClimateCols - 1 ? '\n' : ' ');
+    for (int i = 0; i < count - 1; ++i) out << (i / cols * 7 + i % cols) << (i % cols == cols - 1 ? '\n' : ' ');
     out << last << '\n';
 }
+
+unsigned char Code(int row, int col) { return static_cast<unsigned char>((row * 7 + col) & 0xFF); }
 
 TEST(ClimateZoneMap, LowByteOfTheCellAndErrorsNamingTheFile) {
     ScratchDir dir;
@@ -66,6 +69,51 @@ TEST(ClimateZoneMap, LowByteOfTheCellAndErrorsNamingTheFile) {
     expectError("short");
     fs::remove(file);
     expectError("missing");
+}
+
+TEST(ClimateZoneMap, GridPointOfAPoint) {
+    struct Case { double lat, lon; int row, col; };
+    const Case cases[] = {
+        {90, 0, 0, 0},          {-90, 359.9, 360, 720},  // 360 E repeats 0 E
+        {55.3, -10, 69, 700},   // 55.5 N, 350 E
+        {55.25, 350, 69, 700},  // halfway: the even row counted from 1
+        {55.75, 350.25, 69, 701},  // halfway: the even column counted from 1
+        {0, 0.25, 180, 1},         {0, 0.75, 180, 1},
+        {95, 10, 0, 20},        {-95, 10, 360, 20},  // beyond the poles: the outer rows
+        {0, 360, 180, 0},       {0, -180, 180, 360},
+    };
+    for (const Case& c : cases) {
+        const ClimateCell node = ClimateNodeOf(c.lat, c.lon);
+        EXPECT_EQ(node.Row, c.row) << c.lat << ' ' << c.lon;
+        EXPECT_EQ(node.Col, c.col) << c.lat << ' ' << c.lon;
+    }
+    EXPECT_THROW(ClimateNodeOf(0, NAN), std::invalid_argument);
+}
+
+TEST(ClimateZoneMap, LayoutFollowsTheNumberOfValues) {
+    ScratchDir dir;
+    const fs::path file = dir.path() / "TropoClim.txt";
+    // 361 x 721 grid points: 55.3 N 10 W is the point 55.5 N 350 E.
+    WriteMap(file, "9", kClimateNodeRows * kClimateNodeCols, kClimateNodeCols);
+    EXPECT_EQ(ClimateZone(file, 55.3, -10), Code(69, 700));
+    EXPECT_EQ(ClimateZone(file, 90, 0), Code(0, 0));
+    EXPECT_EQ(ClimateZone(file, -90, 359.9), 9);
+    // 360 x 720 cells: the same place is cell (69, 339) counted from 180 W.
+    WriteMap(file, "9");
+    EXPECT_EQ(ClimateZone(file, 55.3, -10), Code(69, 339));
+    EXPECT_EQ(ClimateZone(file, -90, 179.9), 9);
+
+    for (const int count : {1000, kClimateRows * kClimateCols + 1, kClimateNodeRows * kClimateNodeCols - 1}) {
+        WriteMap(file, "1", count);
+        try {
+            ClimateZone(file, 0, 0);
+            ADD_FAILURE() << count;
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(file.string()), std::string::npos) << what;
+            EXPECT_NE(what.find(" " + std::to_string(count) + " значений"), std::string::npos) << what;
+        }
+    }
 }
 
 TEST(ClimateZoneMap, RealMap) {

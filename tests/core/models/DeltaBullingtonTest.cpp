@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
-#include "AppState.h"
 #include "models/SphericalEarthDiff.h"
 
 namespace {
@@ -18,18 +18,22 @@ constexpr double kWater = 0.01;
 // a_e = a_p = 8500 km, c_p = 1 / 8500 per km, horizontal polarisation.
 class DeltaBullingtonTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        state.Refr.Ae = 8500;
-        state.Refr.Ap = 8500;
-        state.Refr.Cp = 1.0 / 8500;
-        state.LinkIn.Polarization = "H";
-    }
     double Run(double length, double f, double hts, double hrs, const std::vector<double>& heights,
                const std::vector<double>& markers) {
-        state.LinkPath.Length = length;
-        return DeltaBullington(state, f, hts, hrs, static_cast<std::int32_t>(heights.size()) - 1, heights, markers);
+        const DeltaBullingtonResult r = DeltaBullington(radii, polarization, length, f, hts, hrs,
+                                                        static_cast<std::int32_t>(heights.size()) - 1, heights, markers);
+        horizonAngle = r.HorizonAngle;
+        return r.Loss;
     }
-    AppState state;
+    double Land(double length, double f, double hts, double hrs, const std::vector<double>& heights) {
+        const DeltaBullingtonResult r = DeltaBullingtonLand(radii, polarization, length, f, hts, hrs,
+                                                            static_cast<std::int32_t>(heights.size()) - 1, heights);
+        horizonAngle = r.HorizonAngle;
+        return r.Loss;
+    }
+    const EarthRadii radii{8500, 1.0 / 8500, 8500};
+    std::string polarization = "H";
+    double horizonAngle = 0;
 };
 
 std::vector<double> Hill() {
@@ -41,13 +45,13 @@ std::vector<double> Hill() {
 TEST_F(DeltaBullingtonTest, FlatShortPathReferenceRun) {
     const std::vector<double> flat(11, 0.0);
     EXPECT_NEAR(Run(20, 1, 10, 10, flat, flat), 18.63, 0.005);
-    EXPECT_NEAR(state.HorizonAngle, -1.538, 0.0005);
+    EXPECT_NEAR(horizonAngle, -1.538, 0.0005);
 }
 
 TEST_F(DeltaBullingtonTest, HillReferenceRun) {
     const std::vector<double> h = Hill();
     EXPECT_NEAR(Run(50, 2, 20, 20, h, std::vector<double>(51, 0.0)), 38.09, 0.005);
-    EXPECT_NEAR(state.HorizonAngle, 1.729, 0.0005);
+    EXPECT_NEAR(horizonAngle, 1.729, 0.0005);
 }
 
 TEST_F(DeltaBullingtonTest, HorizonAngleSkipsAPointThatIsNotANumber) {
@@ -55,23 +59,23 @@ TEST_F(DeltaBullingtonTest, HorizonAngleSkipsAPointThatIsNotANumber) {
     const std::vector<double> dry(51, 0.0);
     h[3] = -1e9;
     Run(50, 2, 20, 20, h, dry);
-    const double withLowPoint = state.HorizonAngle;
+    const double withLowPoint = horizonAngle;
     h[3] = std::numeric_limits<double>::quiet_NaN();
     Run(50, 2, 20, 20, h, dry);
-    EXPECT_EQ(state.HorizonAngle, withLowPoint);
+    EXPECT_EQ(horizonAngle, withLowPoint);
     EXPECT_NEAR(withLowPoint, 1.729, 0.0005);
 }
 
 TEST_F(DeltaBullingtonTest, SingleStepIsTheFirstTermLossAtApInSinglePrecision) {
     // d = 100 km is beyond the line-of-sight distance of 10 m antennas (26 km); no interior point.
     // Vertical polarisation at 100 MHz, where land and sea constants differ by 7.5 dB.
-    state.LinkIn.Polarization = "V";
+    polarization = "V";
     const std::vector<double> flat(2, 0.0);
-    const double land = SphericalEarthDiff(state, 8500, 0.1, 22, 0.003, 100, 10, 10);
-    const double sea = SphericalEarthDiff(state, 8500, 0.1, 80, 5, 100, 10, 10);
+    const double land = SphericalEarthDiff(8500, 0.1, 22, 0.003, 100, 10, 10, polarization);
+    const double sea = SphericalEarthDiff(8500, 0.1, 80, 5, 100, 10, 10, polarization);
     ASSERT_GT(land - sea, 7);
     EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {0, 0}), static_cast<float>(land));
-    EXPECT_EQ(state.HorizonAngle, -10000);
+    EXPECT_EQ(horizonAngle, -10000);
     EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {kWater, kWater}), static_cast<float>(sea));
     EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {0, kWater}), static_cast<float>(0.5 * land + 0.5 * sea));
     EXPECT_EQ(Run(100, 0.1, 10, 10, flat, {kWater, 0}), static_cast<float>(land));  // water to land adds nothing
@@ -80,7 +84,7 @@ TEST_F(DeltaBullingtonTest, SingleStepIsTheFirstTermLossAtApInSinglePrecision) {
 
 TEST_F(DeltaBullingtonTest, WaterFractionCountsStepsIntoAndWithinWater) {
     // Flat ground beyond the horizon, where the smooth-Earth term decides the loss.
-    state.LinkIn.Polarization = "V";
+    polarization = "V";
     const std::vector<double> h(5, 0.0);
     const double land = Run(100, 0.1, 10, 10, h, {0, 0, 0, 0, 0});
     // Water at interior point 2 only: half a step (the step out of it adds nothing), as water at the far end.
@@ -95,18 +99,17 @@ TEST_F(DeltaBullingtonTest, WaterFractionCountsStepsIntoAndWithinWater) {
 TEST_F(DeltaBullingtonTest, PolarisationReachesTheSmoothEarthTerm) {
     const std::vector<double> h = Hill(), dry(51, 0.0);
     const double horizontal = Run(50, 2, 20, 20, h, dry);
-    state.LinkIn.Polarization = "C";
+    polarization = "C";
     EXPECT_EQ(Run(50, 2, 20, 20, h, dry), horizontal);
-    state.LinkIn.Polarization = "V";
+    polarization = "V";
     EXPECT_NE(Run(50, 2, 20, 20, h, dry), horizontal);
 }
 
-TEST_F(DeltaBullingtonTest, LandVariantTakesItsOwnLength) {
+TEST_F(DeltaBullingtonTest, LandVariantOfADryProfileIsTheRadioLinkVariant) {
     const std::vector<double> h = Hill();
     const double link = Run(50, 2, 20, 20, h, std::vector<double>(51, 0.0));
-    state.LinkPath.Length = 7;
-    EXPECT_EQ(DeltaBullingtonLand(state, 50, 2, 20, 20, 50, h), link);
-    EXPECT_NEAR(state.HorizonAngle, 1.729, 0.0005);
+    EXPECT_EQ(Land(50, 2, 20, 20, h), link);
+    EXPECT_NEAR(horizonAngle, 1.729, 0.0005);
 }
 
 TEST_F(DeltaBullingtonTest, NegativeEffectiveHeightsAreLiftedOnlyByTheRadioLinkVariant) {
@@ -115,20 +118,20 @@ TEST_F(DeltaBullingtonTest, NegativeEffectiveHeightsAreLiftedOnlyByTheRadioLinkV
     // number and drops out at max(L_dsph - L_bulls, 0), leaving the rough-path loss, which does
     // not depend on polarisation.
     const std::vector<double> flat(11, 0.0);
-    const double linkH = Run(20, 1, -5, -5, flat, flat), landH = DeltaBullingtonLand(state, 20, 1, -5, -5, 10, flat);
-    state.LinkIn.Polarization = "V";
+    const double linkH = Run(20, 1, -5, -5, flat, flat), landH = Land(20, 1, -5, -5, flat);
+    polarization = "V";
     EXPECT_NE(Run(20, 1, -5, -5, flat, flat), linkH);
-    EXPECT_EQ(DeltaBullingtonLand(state, 20, 1, -5, -5, 10, flat), landH);
+    EXPECT_EQ(Land(20, 1, -5, -5, flat), landH);
     EXPECT_LT(landH, linkH);
 }
 
 TEST_F(DeltaBullingtonTest, RejectsProfilesThatDoNotMatchTheStepCount) {
     const std::vector<double> three(3, 0.0);
-    state.LinkPath.Length = 10;
-    EXPECT_THROW(DeltaBullington(state, 1, 10, 10, 0, three, three), std::invalid_argument);
-    EXPECT_THROW(DeltaBullington(state, 1, 10, 10, 3, three, three), std::invalid_argument);
-    EXPECT_THROW(DeltaBullington(state, 1, 10, 10, 2, three, std::vector<double>(2, 0.0)), std::invalid_argument);
-    EXPECT_THROW(DeltaBullingtonLand(state, 10, 1, 10, 10, -1, three), std::invalid_argument);
+    EXPECT_THROW(DeltaBullington(radii, polarization, 10, 1, 10, 10, 0, three, three), std::invalid_argument);
+    EXPECT_THROW(DeltaBullington(radii, polarization, 10, 1, 10, 10, 3, three, three), std::invalid_argument);
+    EXPECT_THROW(DeltaBullington(radii, polarization, 10, 1, 10, 10, 2, three, std::vector<double>(2, 0.0)),
+                 std::invalid_argument);
+    EXPECT_THROW(DeltaBullingtonLand(radii, polarization, 10, 1, 10, 10, -1, three), std::invalid_argument);
 }
 
 }  // namespace

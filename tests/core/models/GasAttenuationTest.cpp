@@ -6,15 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "AppState.h"
 
 namespace {
 
-double Gas(unsigned char season, double f, double lat, double h = 0) {
-    AppState state;
-    state.LinkIn.Season = season;
-    return GasSpecAtten(state, f, lat, h);
-}
+double Gas(unsigned char season, double f, double lat, double h = 0) { return GasSpecAtten(f, lat, h, season); }
 
 TEST(GasAttenuation, ReferencePointTenGigahertzMidLatitudeSummer) {
     const AtmosphereState atm = ReferenceAtmosphere(45, 0, 0);

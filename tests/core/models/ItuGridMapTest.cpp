@@ -98,7 +98,8 @@ TEST_F(TinyMap, PointsOffTheGrid) {
 TEST(ItuGridMapFile, ErrorsNameTheFile) {
     ScratchDir dir;
     const std::string missing = (dir.path() / "DN_Median.txt").string();
-    EXPECT_NE(ErrorOf([&] { MapInterp(missing, 1.5, 0, 0); }).find(missing), std::string::npos);
+    EXPECT_EQ(ErrorOf([&] { MapInterp(missing, 1.5, 0, 0); }),
+              "Файл карты ITU-R \u00ab" + missing + "\u00bb не удаётся открыть");
 
     const std::string shortFile = (dir.path() / "short.txt").string();
     std::ofstream(shortFile) << "1 2 3 4 5\n6 7 8 9 10\n11 12 13 14\n";
@@ -119,7 +120,7 @@ TEST(ItuGridMapFile, InfinityAndNanTokensAreNotNumbers) {
         std::ofstream(file) << "1 2 3 4 5\n6 7 " << token << " 9 10\n11 12 13 14 15\n";
         const std::string error = ErrorOf([&] { MapInterp(file, 90, 45, 45); });
         EXPECT_NE(error.find(file), std::string::npos) << token << ": " << error;
-        EXPECT_NE(error.find(std::string("\"") + token + "\""), std::string::npos) << token << ": " << error;
+        EXPECT_NE(error.find(std::string("\u00ab") + token + "\u00bb"), std::string::npos) << token << ": " << error;
     }
 }
 

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "AppState.h"
 #include "SyntheticItuMap.h"
 #include "TestData.h"
 
@@ -73,10 +72,7 @@ TEST_F(UniformRain, RainRateCases) {
 TEST_F(UniformRain, NoRainWherePr6IsZero) {
     Write(1000, 0.5, 0);
     EXPECT_EQ(RainRate(dir.path(), 0, 0, 99.999), 0);
-    AppState state;
-    state.LinkIn.PTime = 99.999;
-    state.LinkIn.Polarization = "V";
-    for (double f : {2.0, 18.0, 100.0}) EXPECT_EQ(RainSpecAtten(state, f, dir.path()), 0);
+    for (double f : {2.0, 18.0, 100.0}) EXPECT_EQ(RainSpecAtten(f, 0, 0, 99.999, "V", 0, dir.path()), 0);
 }
 
 TEST_F(UniformRain, MissingMapEndsTheCalculation) {
@@ -96,34 +92,15 @@ TEST(RainReal, RateAtZeroZeroAndADesertCell) {
     EXPECT_EQ(RainRate(ItuDir(), -73.5, 93.9, 99.999), 0);
 }
 
-TEST(RainReal, SpecificAttenuationUsesStation1PTimePolarisationAndHorizonAngle) {
-    AppState state;
-    state.LinkIn.Lat1 = 0;
-    state.LinkIn.Lon1 = 0;
-    state.LinkIn.Lat2 = -73.5;  // station 2 plays no part
-    state.LinkIn.Lon2 = 93.9;
-    state.LinkIn.PTime = 99.99;
-    state.LinkIn.Polarization = "H";
-    ExpectRelative(RainSpecAtten(state, 10, ItuDir()), 2.8857561936184837, 1e-11);
-
-    state.LinkIn.Polarization = "V";
-    state.HorizonAngle = 300;  // mrad
-    ExpectRelative(RainSpecAtten(state, 23, ItuDir()), 8.56505792166245, 1e-11);
-
-    state.LinkIn.Polarization = "C";
-    state.HorizonAngle = 700;
-    ExpectRelative(RainSpecAtten(state, 38, ItuDir()), 17.16892655763428, 1e-11);
-
-    std::swap(state.LinkIn.Lat1, state.LinkIn.Lat2);
-    std::swap(state.LinkIn.Lon1, state.LinkIn.Lon2);
-    EXPECT_EQ(RainSpecAtten(state, 38, ItuDir()), 0);
+TEST(RainReal, SpecificAttenuationUsesThePlacePercentagePolarisationAndElevation) {
+    ExpectRelative(RainSpecAtten(10, 0, 0, 99.99, "H", 0, ItuDir()), 2.8857561936184837, 1e-11);
+    ExpectRelative(RainSpecAtten(23, 0, 0, 99.99, "V", 0.3, ItuDir()), 8.56505792166245, 1e-11);
+    ExpectRelative(RainSpecAtten(38, 0, 0, 99.99, "C", 0.7, ItuDir()), 17.16892655763428, 1e-11);
+    EXPECT_EQ(RainSpecAtten(38, -73.5, 93.9, 99.99, "C", 0.7, ItuDir()), 0);
 }
 
 TEST(RainReal, WorkingDirectoryForms) {
     CurrentDirScope cwd(ItuDir());
-    AppState state;
-    state.LinkIn.PTime = 99.99;
-    state.LinkIn.Polarization = "H";
     EXPECT_EQ(RainRate(0, 0, 99.99), RainRate(ItuDir(), 0, 0, 99.99));
-    EXPECT_EQ(RainSpecAtten(state, 10), RainSpecAtten(state, 10, ItuDir()));
+    EXPECT_EQ(RainSpecAtten(10, 0, 0, 99.99, "H", 0), RainSpecAtten(10, 0, 0, 99.99, "H", 0, ItuDir()));
 }

@@ -4,15 +4,12 @@
 
 #include <cmath>
 
-#include "AppState.h"
 
 namespace {
 
 // a = 8500 km, f = 1 GHz, land constants, d = 100 km.
 double LandLoss(const char* polarization, double h) {
-    AppState state;
-    state.LinkIn.Polarization = polarization;
-    return SphericalEarthDiff(state, 8500, 1, 22, 0.003, 100, h, h);
+    return SphericalEarthDiff(8500, 1, 22, 0.003, 100, h, h, polarization);
 }
 
 TEST(SphericalEarthDiff, ReferenceValues) {

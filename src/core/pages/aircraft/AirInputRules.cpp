@@ -70,9 +70,9 @@ std::span<const AirFieldRule> AirFieldRules() { return kRules; }
 const AirFieldRule& AirFieldRuleOf(std::string_view edit) { return FieldRuleOf(AirFieldRules(), edit); }
 
 bool ApplyExportDistance(GroundAirInput& in, std::int32_t maxRange, std::string_view text) {
-    const double x = TextToNumber(text);
-    if (!std::isfinite(x) || !(ToSingle(x) <= static_cast<float>(maxRange))) return false;
-    in.ExportDist = x;
+    const std::optional<double> x = FieldTextToNumber(text);
+    if (!x || !std::isfinite(*x) || !(ToSingle(*x) <= static_cast<float>(maxRange))) return false;
+    in.ExportDist = *x;
     return true;
 }
 

@@ -24,8 +24,8 @@ std::span<const AirFieldRule> AirFieldRules();
 const AirFieldRule& AirFieldRuleOf(std::string_view edit);
 
 // The export distance: accepted up to the maximum range, both taken in single
-// precision, with no lower bound; infinities and values that are not numbers
-// are rejected. Stores it when accepted and returns whether it was.
+// precision, with no lower bound; infinities, values that are not numbers and
+// texts that are not one complete number are rejected. Stores it when accepted and returns whether it was.
 bool ApplyExportDistance(GroundAirInput& in, std::int32_t maxRange, std::string_view text);
 
 // PTime and QTime from Availability.

@@ -20,12 +20,19 @@ struct RainTerms {
     long double Reference = 0; // km, path-reduction distance 35 exp(-0.015 R)
 };
 
-RainTerms RainAlongFlight(AppState& state, double f, const std::filesystem::path& mapDir) {
+// The page has no profile and so no horizon of its own: the rain counts a
+// horizontal path, at the ground station for the page's own time percentage
+// and polarisation.
+RainTerms RainAlongFlight(const GroundAirInput& in, double f, const std::filesystem::path& mapDir) {
     if (!(f > 1)) return {};
-    const GroundAirInput& in = state.AirIn;
     const long double rate = RainRate(mapDir, in.GroundLat, in.GroundLon, in.PTime);
-    return {true, RainSpecAtten(state, f, mapDir), 35 * std::exp(-0.015L * rate)};
+    const double horizontal = 0;
+    return {true, RainSpecAtten(f, in.GroundLat, in.GroundLon, in.PTime, in.Polarization, horizontal, mapDir),
+            35 * std::exp(-0.015L * rate)};
 }
+
+// The page has no season of its own: the gas counts the summer atmosphere, the moister one.
+constexpr unsigned char kSummer = 0;
 
 // 20 log10(1 / sqrt(2 G cos(4 pi hg ha / (lambda d) + 2 pi phase) + G^2 + 1)), heights and d in metres.
 double TwoRayTerm(double reflMod, double reflPhase, double hg, double ha, double lambda, double dMetres) {
@@ -68,7 +75,7 @@ FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::pat
 
     const auto direction = [&](double f, double pot, DirectionTerms& t) {
         const double lambda = WaveLength(f);
-        const RainTerms rain = RainAlongFlight(state, f, mapDir);
+        const RainTerms rain = RainAlongFlight(in, f, mapDir);
         for (std::size_t k = 0; k < points; ++k) {
             const double d = m.Distance[k];
             const double ha = m.Height[k];
@@ -77,7 +84,7 @@ FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::pat
             double gas = 0, rainLoss = 0;
             if (rain.Counted) {
                 const double meanHeight = (hg + ha) / 2000;
-                gas = GasSpecAtten(state, f, in.GroundLat, meanHeight) * d;
+                gas = GasSpecAtten(f, in.GroundLat, meanHeight, kSummer) * d;
                 rainLoss = static_cast<double>(rain.Specific * d / (d / rain.Reference + 1));
             }
             t.FreeSpace.push_back(fsl);

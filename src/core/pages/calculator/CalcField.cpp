@@ -24,12 +24,14 @@ const std::vector<CalcFieldRule>& AllRules() {
 const CalcFieldRule& CalcFieldRuleOf(std::string_view edit) {
     for (const CalcFieldRule& rule : AllRules())
         if (edit == rule.Edit) return rule;
-    throw std::out_of_range("no calculator field " + std::string(edit));
+    throw std::out_of_range("нет поля калькулятора " + std::string(edit));
 }
 
 CalcTexts EnterCalcField(AppState& state, std::string_view edit, std::string_view text) {
     const CalcFieldRule& rule = CalcFieldRuleOf(edit);
-    const double value = rule.Scale * TextToNumber(text);
+    const std::optional<double> typed = FieldTextToNumber(text);
+    if (!typed) return {};  // not a number: Calc keeps its value
+    const double value = rule.Scale * *typed;
     state.Calc.*rule.Field = value;
     if (!(value > rule.Low) || !rule.Derive) return {};
     return rule.Derive(state.Calc);

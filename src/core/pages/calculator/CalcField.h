@@ -39,5 +39,6 @@ std::vector<CalcFieldRule> CoordinateFieldRules();
 const CalcFieldRule& CalcFieldRuleOf(std::string_view edit);
 
 // What leaving the edit does: its text is taken into Calc, and the derived texts come back
-// (none when the value is at or below the field's lower limit, or not a number).
+// (none when the value is at or below the field's lower limit, or not a number). A text
+// that is not one complete number leaves Calc as it was.
 CalcTexts EnterCalcField(AppState& state, std::string_view edit, std::string_view text);

@@ -1,6 +1,8 @@
 #include "pages/calculator/DegreeConverter.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <limits>
 
 #include "AppState.h"
@@ -25,7 +27,10 @@ CalcTexts DegreesToDecimal(AppState& state) {
 
 CalcTexts DecimalToDegrees(AppState& state, std::string_view decimalText) {
     CalcState& c = state.Calc;
-    c.CoordDec = TextToNumber(decimalText);
+    const std::optional<double> typed = FieldTextToNumber(decimalText);
+    if (!typed)
+        throw std::invalid_argument("Десятичная дробь: \u00ab" + std::string(decimalText) + "\u00bb не является числом");
+    c.CoordDec = *typed;
     // Truncated toward zero as floating-point values: no integer conversion of an infinite value.
     const long double whole = std::trunc(static_cast<long double>(c.CoordDec));
     c.CoordDeg = static_cast<double>(whole);

@@ -39,9 +39,10 @@ CoverRun PrepareCoverRun(AppState& state, CoverDirection direction, const std::f
     CoverRun run = CoverRunOf(state.LinkIn, direction);
     if (!run.GasRain) return run;
     const RadioLinkInput& in = state.LinkIn;
-    run.GammaGas = GasSpecAtten(state, run.Freq, in.Lat1, CoverGasAltitude(state));
+    run.GammaGas = GasSpecAtten(run.Freq, in.Lat1, CoverGasAltitude(state), in.Season);
     const double rate = RainRate(mapDir, in.Lat1, in.Lon1, in.PTime);
-    run.GammaRain = RainSpecAtten(state, run.Freq, mapDir);
+    run.GammaRain =
+        RainSpecAtten(run.Freq, in.Lat1, in.Lon1, in.PTime, in.Polarization, state.HorizonAngle / 1000, mapDir);
     run.RainDist = 35 * std::exp(-0.015 * rate);
     return run;
 }

@@ -63,7 +63,9 @@ CoverCell DiffractionCell(const AppState& state, const CoverRun& run, const Ray&
     CoverCell cell;
     const double d = ray.km;
     cell.Fsl = FreeSpaceLoss(run.Freq, d);
-    const DeltaBullingtonResult diff = EvalDeltaBullingtonLand(state, d, run.Freq, run.Hts, run.Hrs, ray.n, profile);
+    const RefrParams& refr = state.Refr;
+    const DeltaBullingtonResult diff = DeltaBullingtonLand({refr.Ae, refr.Cp, refr.Ap}, state.LinkIn.Polarization, d,
+                                                           run.Freq, run.Hts, run.Hrs, ray.n, profile);
     cell.Diff = diff.Loss;
     cell.HorizonAngle = diff.HorizonAngle;
     AddGasRain(run, ray.km, cell);

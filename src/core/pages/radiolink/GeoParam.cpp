@@ -2,18 +2,15 @@
 
 #include <cmath>
 
-#include "AppState.h"
 #include "models/ItuGridMap.h"
+#include "pages/radiolink/RefrParams.h"
 
 namespace {
 constexpr double kRefractivityStep = 1.5;
 constexpr long double kEarthTerm = 1000247;  // 157 x 6371 km
 }  // namespace
 
-void GeoParam(AppState& state) { GeoParam(state, std::filesystem::path()); }
-
-void GeoParam(AppState& state, const std::filesystem::path& mapDir) {
-    RefrParams& refr = state.Refr;
+void GeoParam(RefrParams& refr, double pTime, double qTime, const std::filesystem::path& mapDir) {
     const auto read = [&](const char* name) {
         return static_cast<long double>(MapInterp((mapDir / name).string(), kRefractivityStep, refr.MidLat, refr.MidLon));
     };
@@ -21,8 +18,8 @@ void GeoParam(AppState& state, const std::filesystem::path& mapDir) {
     const long double slopeSup = read("DN_SupSlope.txt");
     const long double slopeSub = read("DN_SubSlope.txt");
 
-    const long double p = state.LinkIn.PTime;
-    const long double q = state.LinkIn.QTime;
+    const long double p = pTime;
+    const long double q = qTime;
     // A p that is not a number fails p < 50 and takes the second branch.
     const long double dNp = p < 50 ? slopeSup * std::log10(0.02L * p) - dN : -dN - slopeSub * std::log10(0.02L * q);
 

@@ -15,6 +15,12 @@ double LinkPotential(const StationParams& tx, const StationParams& rx) {
     return tx.Power - tx.TxLoss + tx.TxGain + rx.RxGain - rx.RxLoss - rx.Sens;
 }
 
+LinkConditions RadioLinkConditions(const AppState& state) {
+    const RadioLinkInput& in = state.LinkIn;
+    const RefrParams& refr = state.Refr;
+    return {{refr.Ae, refr.Cp, refr.Ap}, in.Polarization, in.Season, in.PTime, in.Lat1, in.Lon1};
+}
+
 void StorePotentials(AppState& state) {
     state.LinkRes.Pot12 = LinkPotential(state.LinkIn.St1, state.LinkIn.St2);
     state.LinkRes.Pot21 = LinkPotential(state.LinkIn.St2, state.LinkIn.St1);
@@ -25,7 +31,8 @@ void StoreFreeSpaceLoss(RadioLinkResult& res, const LinkGeometry& g) {
     res.Fsl21 = FreeSpaceLoss(g.St2.Freq, g.Length);
 }
 
-void StoreDiffraction(AppState& state, const LinkGeometry& g, const LinkClearance& c) {
+void StoreDiffraction(RadioLinkResult& res, double& horizonAngle, const LinkGeometry& g, const LinkClearance& c,
+                      const LinkConditions& conditions) {
     const std::size_t points = c.X.size();
     // Diffraction profile: obstacles and clutter without the bulge, plain terrain at the ends.
     std::vector<double> heights(points), reversedHeights(points), reversedWater(points);
@@ -37,14 +44,20 @@ void StoreDiffraction(AppState& state, const LinkGeometry& g, const LinkClearanc
         reversedWater[i] = g.WaterMark[points - 1 - i];
     }
     const std::span<const double> water = g.WaterMark.first(points);
-    RadioLinkResult& res = state.LinkRes;
-    res.Diff12 = DeltaBullington(state, g.St1.Freq, g.St1.AntHeight, g.St2.AntHeight, c.N, heights, water);
-    res.Diff21 =
-        DeltaBullington(state, g.St2.Freq, g.St2.AntHeight, g.St1.AntHeight, c.N, reversedHeights, reversedWater);
+    const EarthRadii& radii = conditions.Radii;
+    const std::string& pol = conditions.Polarization;
+    const DeltaBullingtonResult there =
+        DeltaBullington(radii, pol, g.Length, g.St1.Freq, g.St1.AntHeight, g.St2.AntHeight, c.N, heights, water);
+    const DeltaBullingtonResult back = DeltaBullington(radii, pol, g.Length, g.St2.Freq, g.St2.AntHeight,
+                                                       g.St1.AntHeight, c.N, reversedHeights, reversedWater);
+    res.Diff12 = there.Loss;
+    res.Diff21 = back.Loss;
+    horizonAngle = back.HorizonAngle;
 }
 
-void StoreGasAndRain(AppState& state, const LinkGeometry& g, double ptime, double lat, double lon,
-                     AtmosphereFrom from, const std::filesystem::path& mapDir) {
+void StoreGasAndRain(RadioLinkResult& res, const LinkGeometry& g, const LinkConditions& conditions,
+                     double horizonAngle, double lat, double lon, AtmosphereFrom from,
+                     const std::filesystem::path& mapDir) {
     // The sum of both antenna altitudes above sea level over the plain end-point terrain, not their mean.
     const double gasAltitude = (g.St1.AntHeight + g.Terrain[0] + g.St2.AntHeight + g.Terrain[g.N]) / 1000;
     const long double d = g.Length;
@@ -53,23 +66,24 @@ void StoreGasAndRain(AppState& state, const LinkGeometry& g, double ptime, doubl
             gas = rain = 0;
             return;
         }
-        gas = static_cast<double>(GasSpecAtten(state, f, lat, gasAltitude) * d);
-        const long double rate = RainRate(mapDir, lat, lon, ptime);
+        gas = static_cast<double>(GasSpecAtten(f, lat, gasAltitude, conditions.Season) * d);
+        const long double rate = RainRate(mapDir, lat, lon, conditions.PTime);
         const long double referenceDistance = 35 * std::exp(-0.015L * rate);
-        rain = static_cast<double>(RainSpecAtten(state, f, mapDir) * d / (1 + d / referenceDistance));
+        const double specific = RainSpecAtten(f, conditions.RainLat, conditions.RainLon, conditions.PTime,
+                                              conditions.Polarization, horizonAngle / 1000, mapDir);
+        rain = static_cast<double>(specific * d / (1 + d / referenceDistance));
     };
-    RadioLinkResult& res = state.LinkRes;
     store(g.St1.Freq, res.Gas12, res.Rain12);
     store(g.St2.Freq, res.Gas21, res.Rain21);
 }
 
-void StoreDiffractionLosses(AppState& state, const LinkGeometry& g, const LinkClearance& c, double ptime, double lat,
-                            double lon, const std::filesystem::path& mapDir) {
-    RadioLinkResult& res = state.LinkRes;
+void StoreDiffractionLosses(RadioLinkResult& res, double& horizonAngle, const LinkGeometry& g, const LinkClearance& c,
+                            const LinkConditions& conditions, double lat, double lon,
+                            const std::filesystem::path& mapDir) {
     StoreFreeSpaceLoss(res, g);
-    StoreDiffraction(state, g, c);
+    StoreDiffraction(res, horizonAngle, g, c, conditions);
     // Gas and rain only above 1 GHz; the rain sees the horizon angle from station 2.
-    StoreGasAndRain(state, g, ptime, lat, lon, AtmosphereFrom::AboveOneGigahertz, mapDir);
+    StoreGasAndRain(res, g, conditions, horizonAngle, lat, lon, AtmosphereFrom::AboveOneGigahertz, mapDir);
     res.Total12 = res.Fsl12 + res.Diff12 + res.Gas12 + res.Rain12;
     res.Total21 = res.Fsl21 + res.Diff21 + res.Gas21 + res.Rain21;
 }

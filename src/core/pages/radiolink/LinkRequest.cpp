@@ -47,7 +47,7 @@ void ComputeRefr(AppState& state, const std::filesystem::path& mapDir) {
     built.RefrComputed = false;
     state.Refr.MidLat = MidLat(in);
     state.Refr.MidLon = MidLon(in);
-    GeoParam(state, mapDir);
+    GeoParam(state.Refr, in.PTime, in.QTime, mapDir);
     built.PTime = in.PTime;
     built.QTime = in.QTime;
     built.Refr = state.Refr;

@@ -11,14 +11,17 @@ double& ObstacleCell(ObstacleTable& table, int column, int row) {
         case 2: return table.ObsHeight.at(k);
         case 3: return table.ObsEnd.at(k);
         case 4: return table.ObsType.at(k);
-        default: throw std::out_of_range("obstacle column " + std::to_string(column));
+        default: throw std::out_of_range("нет столбца препятствий " + std::to_string(column));
     }
 }
 
 void TakeObstacleCells(ObstacleTable& table, const std::function<std::string(int column, int row)>& cellText) {
+    static const char* const kColumns[] = {"Начало, км", "Высота, м", "Конец, км", "№ типа"};
     for (int row = 1; row <= ObstacleTable::Rows; ++row)
         for (int column = 1; column <= 4; ++column)
-            ObstacleCell(table, column, row) = TextToNumberStrict(cellText(column, row));
+            ObstacleCell(table, column, row) = TextToNumberStrict(
+                cellText(column, row),
+                "Препятствие " + std::to_string(row) + ", \u00ab" + kColumns[column - 1] + "\u00bb");
 }
 
 bool IsReportedObstacleRow(const ObstacleTable& table, int row) {

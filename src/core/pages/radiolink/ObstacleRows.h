@@ -11,7 +11,7 @@ double& ObstacleCell(ObstacleTable& table, int column, int row);
 
 // Takes the dialog's cells into the table row by row, each cell at once, with the
 // strict number rule. A cell that is not a number throws std::invalid_argument
-// naming its text; the cells before it are already stored, the rest keep their values.
+// naming the obstacle (row), the column and the text; the cells before it are already stored, the rest keep their values.
 void TakeObstacleCells(ObstacleTable& table, const std::function<std::string(int column, int row)>& cellText);
 
 // A row (1 to 10) the dialog warns about: it is bad (start not before end, height

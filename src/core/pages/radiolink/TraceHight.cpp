@@ -48,7 +48,8 @@ LinkOutcome TraceHight(AppState& state, const std::filesystem::path& mapDir) {
     // Gas and rain always, at the mean of the station coordinates.
     const double lat = (in.Lat1 + in.Lat2) * 0.5;
     const double lon = (in.Lon1 + in.Lon2) * 0.5;
-    StoreGasAndRain(state, g, in.PTime, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
+    StoreGasAndRain(res, g, RadioLinkConditions(state), state.HorizonAngle, lat, lon, AtmosphereFrom::AnyFrequency,
+                    mapDir);
 
     res.Total12 = res.Fsl12 + res.Gas12 + res.Rain12 + res.Diff12;
     res.Total21 = res.Fsl21 + res.Gas21 + res.Rain21 + res.Diff21;

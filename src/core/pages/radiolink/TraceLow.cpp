@@ -10,7 +10,8 @@ LinkOutcome TraceLow(AppState& state, const std::filesystem::path& mapDir) {
     const LinkClearance c = BuildClearance(state, rules);
     const LinkGeometry g = RadioLinkGeometry(state);
     StorePotentials(state);
-    StoreDiffractionLosses(state, g, c, state.LinkIn.PTime, state.Refr.MidLat, state.Refr.MidLon, mapDir);
+    StoreDiffractionLosses(state.LinkRes, state.HorizonAngle, g, c, RadioLinkConditions(state), state.Refr.MidLat,
+                           state.Refr.MidLon, mapDir);
     StoreMargins(state);
     StoreElevation(state);
     LinkChart chart = ClearanceChart(g, c, rules);

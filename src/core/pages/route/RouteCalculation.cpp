@@ -10,7 +10,7 @@
 
 void EncodeRoutePoint(AppState& state, int k) {
     RouteResult& r = state.RouteRes;
-    const double length = state.LinkPath.Length;
+    const double length = state.RoutePath.Length;
     r.Margin12Pt[k] = std::nearbyint(r.Margin12 * 10) / 10;
     r.Margin21Pt[k] = std::nearbyint(r.Margin21 * 10) / 10;
     r.Dist[k] = std::nearbyint(length * 1000) / 1000;
@@ -21,22 +21,16 @@ void EncodeRoutePoint(AppState& state, int k) {
 void CalculateRoutePoints(AppState& state, const std::function<void(int k, const LinkChart& chart)>& pointDone,
                           const std::filesystem::path& mapDir) {
     RouteInput& route = state.RouteIn;
-    RadioLinkInput& link = state.LinkIn;
     state.RouteRes.Pot12 = LinkPotential(route.Fixed, route.Mobile);
     state.RouteRes.Pot21 = LinkPotential(route.Mobile, route.Fixed);
 
-    link.Lat1 = route.PtLat[0];
-    link.Lon1 = route.PtLon[0];
-    link.QTime = route.QTime;
-    state.Refr.MidLat = link.Lat1;
-    state.Refr.MidLon = link.Lon1;
-    GeoParam(state, mapDir);
+    state.Refr.MidLat = route.PtLat[0];
+    state.Refr.MidLon = route.PtLon[0];
+    GeoParam(state.Refr, route.PTime, route.QTime, mapDir);
 
     for (int k = 1; k <= route.PointCount; ++k) {
         state.RouteRes.CurPoint = static_cast<unsigned char>(k);
-        link.Lat2 = route.PtLat[k];
-        link.Lon2 = route.PtLon[k];
-        TraceRoutePoint(state);
+        TraceRoutePoint(state, k);
         ClassifyRoutePoint(state);
         const LinkChart chart = RouteLink(state, mapDir);
         EncodeRoutePoint(state, k);

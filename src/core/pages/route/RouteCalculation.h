@@ -9,13 +9,13 @@ struct AppState;
 
 // The point loop of "Расчет" on the "Трасса" page, once the grid is read
 // (RouteIn's points and PointCount) and the route's mosaic is loaded: the
-// potentials into RouteRes; LinkIn's station 1 := the stationary station and
-// LinkIn.QTime := RouteIn.QTime; Refr evaluated at the stationary station
-// (GeoParam). Then for each point k from 1 to PointCount: LinkIn's station 2
-// := point k, its path and clutter, the link (RouteLink) and the point's
+// potentials into RouteRes; Refr evaluated at the stationary station for the
+// route's own time percentage (GeoParam). Then for each point k from 1 to
+// PointCount: its path and clutter, the link (RouteLink) and the point's
 // rounded results in RouteRes; `pointDone` gets k and the point's chart. The
-// radio-link change detectors are not touched. The ITU-R maps come from
-// `mapDir` (empty: the working directory).
+// route works on its own path and results: the radio-link page's stations,
+// path and results stay as they are. The ITU-R maps come from `mapDir`
+// (empty: the working directory).
 void CalculateRoutePoints(AppState& state, const std::function<void(int k, const LinkChart& chart)>& pointDone,
                           const std::filesystem::path& mapDir = {});
 

@@ -11,9 +11,16 @@ namespace {
 
 LinkGeometry RoutePointGeometry(const AppState& state) {
     const PathProfile& route = state.RoutePath;
-    const PathProfile& link = state.LinkPath;
-    return {state.RouteIn.Fixed, state.RouteIn.Mobile, route.N,        link.Length,   route.Terrain,
-            link.Vegetation,     link.Buildings,       link.WaterMark, state.Refr.Ae, nullptr};
+    return {state.RouteIn.Fixed, state.RouteIn.Mobile, route.N,        route.Length,  route.Terrain,
+            route.Vegetation,    route.Buildings,      route.WaterMark, state.Refr.Ae, nullptr};
+}
+
+// The route page's own polarisation, season and time percentage, the rain
+// taken at the stationary station.
+LinkConditions RouteConditions(const AppState& state) {
+    const RouteInput& in = state.RouteIn;
+    const RefrParams& refr = state.Refr;
+    return {{refr.Ae, refr.Cp, refr.Ap}, in.Polarization, in.Season, in.PTime, in.PtLat[0], in.PtLon[0]};
 }
 
 void StoreRoutePotentials(AppState& state) {
@@ -32,8 +39,8 @@ void StoreOverlap(AppState& state, const LinkClearance& c) {
 
 void StoreRouteMargins(AppState& state) {
     RouteResult& r = state.RouteRes;
-    r.Margin12 = r.Pot12 - state.LinkRes.Total12;
-    r.Margin21 = r.Pot21 - state.LinkRes.Total21;
+    r.Margin12 = r.Pot12 - r.Losses.Total12;
+    r.Margin21 = r.Pot21 - r.Losses.Total21;
 }
 
 LinkChart TitledChart(const AppState& state, const LinkGeometry& g, const LinkClearance& c,
@@ -53,7 +60,9 @@ LinkChart RouteLinkLow(AppState& state, const std::filesystem::path& mapDir) {
     StoreOverlap(state, c);
     StoreRoutePotentials(state);
     // The evaluation point of the whole route is the stationary station.
-    StoreDiffractionLosses(state, g, c, state.RouteIn.PTime, state.Refr.MidLat, state.Refr.MidLon, mapDir);
+    double horizonAngle = 0;
+    StoreDiffractionLosses(state.RouteRes.Losses, horizonAngle, g, c, RouteConditions(state), state.Refr.MidLat,
+                           state.Refr.MidLon, mapDir);
     StoreRouteMargins(state);
     return TitledChart(state, g, c, rules);
 }
@@ -64,7 +73,7 @@ LinkChart RouteLinkHigh(AppState& state, const std::filesystem::path& mapDir) {
     const LinkGeometry g = RoutePointGeometry(state);
     const LinkClearance c = MeasureClearance(g, rules);
     StoreOverlap(state, c);
-    RadioLinkResult& res = state.LinkRes;
+    RadioLinkResult& res = state.RouteRes.Losses;
     res.FresnelIdx1 = c.Largest1.Index;
     res.FresnelIdx2 = c.Largest2.Index;
     LinkChart chart = TitledChart(state, g, c, rules);
@@ -72,10 +81,14 @@ LinkChart RouteLinkHigh(AppState& state, const std::filesystem::path& mapDir) {
     StoreRoutePotentials(state);
     StoreObstructionLoss(res, c);
     StoreFreeSpaceLoss(res, g);
-    const RadioLinkInput& in = state.LinkIn;
-    const double lat = (in.Lat1 + in.Lat2) * 0.5;
-    const double lon = (in.Lon1 + in.Lon2) * 0.5;
-    StoreGasAndRain(state, g, state.RouteIn.PTime, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
+    // Gas and rain at the midpoint of the stationary station and the point; no
+    // diffraction of its own gives the rain a horizontal path.
+    const RouteInput& in = state.RouteIn;
+    const int k = state.RouteRes.CurPoint;
+    const double lat = (in.PtLat[0] + in.PtLat[k]) * 0.5;
+    const double lon = (in.PtLon[0] + in.PtLon[k]) * 0.5;
+    const double horizontal = 0;
+    StoreGasAndRain(res, g, RouteConditions(state), horizontal, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
 
     res.Total12 = res.Fsl12 + res.Gas12 + res.Rain12 + res.Diff12;
     res.Total21 = res.Fsl21 + res.Gas21 + res.Rain21 + res.Diff21;

@@ -27,19 +27,20 @@ void LoadRouteMosaic(AppState& state) {
     state.RouteMosaic = LoadTileMosaic(box.LatS, box.LatN, box.LonW, box.LonE);
 }
 
-void TraceRoutePoint(AppState& state) {
-    const RadioLinkInput& in = state.LinkIn;
-    GreatCircle circle = GreatCirclePath(in.Lat1, in.Lon1, in.Lat2, in.Lon2);
+void TraceRoutePoint(AppState& state, int k) {
+    const RouteInput& in = state.RouteIn;
+    GreatCircle circle = GreatCirclePath(in.PtLat[0], in.PtLon[0], in.PtLat[k], in.PtLon[k]);
     PathProfile& route = state.RoutePath;
     route.N = circle.N;
-    StorePathGeometry(std::move(circle), state.LinkPath);
+    StorePathGeometry(std::move(circle), route);
     const std::size_t points = static_cast<std::size_t>(route.N) + 1;
     route.Terrain.resize(points);
     route.LandCover.resize(points);
-    SampleTerrain(state.RouteMosaic, state.LinkPath.PtLat, state.LinkPath.PtLon, route.Terrain);
-    SampleLandCover(state.RouteMosaic, state.LinkPath.PtLat, state.LinkPath.PtLon, route.LandCover);
+    SampleTerrain(state.RouteMosaic, route.PtLat, route.PtLon, route.Terrain);
+    SampleLandCover(state.RouteMosaic, route.PtLat, route.PtLon, route.LandCover);
 }
 
 void ClassifyRoutePoint(AppState& state) {
-    FillLinkClutter(state.RoutePath.LandCover, state.RoutePath.N, state.LinkIn.Season, state.LinkPath);
+    PathProfile& route = state.RoutePath;
+    FillLinkClutter(route.LandCover, route.N, state.RouteIn.Season, route);
 }

@@ -16,12 +16,11 @@ TileBox RouteTileBox(const RouteInput& in);
 // cover). Tiles come from "GeoData/" in the working directory.
 void LoadRouteMosaic(AppState& state);
 
-// TraceCoord_5: the great-circle path from LinkIn's station 1 to station 2,
-// its step count into RoutePath.N, its length, azimuths and points into
-// LinkPath, and RoutePath's terrain and land cover looked up in RouteMosaic.
-// LinkPath.N, Terrain and LandCover stay as they are.
-void TraceRoutePoint(AppState& state);
+// TraceCoord_5: the great-circle path from the stationary station to route
+// point k into RoutePath (step count, length, azimuths, points) with its
+// terrain and land cover looked up in RouteMosaic.
+void TraceRoutePoint(AppState& state, int k);
 
-// TraceClassification_5: LinkPath's vegetation, buildings and water markers
-// from RoutePath's land cover, with LinkIn.Season's winter factor.
+// TraceClassification_5: RoutePath's vegetation, buildings and water markers
+// from its land cover, with the route page's own season's winter factor.
 void ClassifyRoutePoint(AppState& state);

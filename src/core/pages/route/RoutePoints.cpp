@@ -1,13 +1,15 @@
 #include "pages/route/RoutePoints.h"
 
 #include <cmath>
+#include <string>
 
 #include "text/NumberText.h"
 
 void TakeRouteCells(RouteInput& in, const std::function<std::string(int column, int row)>& cellText,
                     const std::function<void(int column, int row)>& zeroCell) {
     const auto take = [&](int column, int row, double low, double high, double& value) {
-        value = TextToNumberStrict(cellText(column, row));
+        value = TextToNumberStrict(cellText(column, row), "Трасса, точка " + std::to_string(row) + ", " +
+                                                              (column == 1 ? "широта" : "долгота"));
         if (std::isnan(value) || value > high || value < low) {
             value = 0;
             zeroCell(column, row);

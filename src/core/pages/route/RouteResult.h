@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pages/radiolink/RadioLinkResult.h"
 #include "pages/route/RouteInput.h"
 
 // Results of the route calculation; element 0 of the per-point arrays belongs
@@ -19,4 +20,7 @@ struct RouteResult {
     // and km (to 0.001).
     PerPoint Overlap{};
     PerPoint OverlapDist{};
+    // The per-point link's working storage, the route's own: the losses of the
+    // point computed last.
+    RadioLinkResult Losses;
 };

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double kNoHorizon = -10000;  // mrad
+constexpr unsigned char kSummer = 0;
 
 // The largest elevation (mrad) of the interior points seen from an antenna at
 // `altitude` m, with its point; the first maximum counted from station 1 is
@@ -130,21 +131,24 @@ TropoOutcome TraceTropo(AppState& state, const std::filesystem::path& mapDir) {
     res.Pot21 = LinkPotential(s2, s1);
 
     // Specific attenuations over the whole path, only above 1 GHz; the gas
-    // altitude is the sum of both antenna altitudes in km.
+    // altitude is the sum of both antenna altitudes in km. The page has no
+    // season of its own: the gas counts the summer atmosphere, the moister
+    // one. The rain is taken at station 1 for the page's own time percentage
+    // and polarisation, each direction at its transmitter's horizon elevation.
     const double gasAltitude = (s1.AntHeight + path.Terrain[0] + s2.AntHeight + path.Terrain[n]) / 1000;
-    const auto atmosphere = [&](double f, double& gas, double& rain) {
+    const auto atmosphere = [&](double f, double elevation, double& gas, double& rain) {
         if (!(f > 1)) {
             gas = rain = 0;
             return;
         }
-        gas = GasSpecAtten(state, f, res.MidLat, gasAltitude) * L;
-        rain = RainSpecAtten(state, f, mapDir) * L;
+        gas = GasSpecAtten(f, res.MidLat, gasAltitude, kSummer) * L;
+        rain = RainSpecAtten(f, in.Lat1, in.Lon1, in.PTime, in.Polarization, elevation / 1000, mapDir) * L;
     };
-    atmosphere(s1.Freq, res.Gas12, res.Rain12);
-    atmosphere(s2.Freq, res.Gas21, res.Rain21);
+    atmosphere(s1.Freq, res.Elev1, res.Gas12, res.Rain12);
+    atmosphere(s2.Freq, res.Elev2, res.Gas21, res.Rain21);
 
     const auto scatter = [&](double f, double gt, double gr) {
-        const double loss = TropoLoss(state, zone, theta, f, gt, gr);
+        const double loss = TropoLoss(zone, theta, f, gt, gr, L, ae, in.PTime, in.QTime);
         const double freeSpace = FreeSpaceLoss(f, L);
         return loss < freeSpace ? freeSpace : loss;
     };

@@ -35,8 +35,7 @@ TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir) 
     TropoInput& in = state.TropoIn;
     state.Refr.MidLat = (in.Lat1 + in.Lat2) * 0.5;
     state.Refr.MidLon = (in.Lon1 + in.Lon2) * 0.5;
-    state.LinkIn.QTime = in.QTime;
-    GeoParam(state, mapDir);
+    GeoParam(state.Refr, in.PTime, in.QTime, mapDir);
     if (StationsMoved(in) || !PathFitsStations(state)) BuildPath(state);
 
     TropoOutcome outcome = TraceTropo(state, mapDir);

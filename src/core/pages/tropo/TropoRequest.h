@@ -8,9 +8,9 @@ struct AppState;
 
 // The calculation behind "Рассчитать" of the "Тропосферный канал" page, once
 // the page is cleared and its fields refreshed (PTime and QTime recomputed):
-// the evaluation point becomes the mean of the station coordinates,
-// LinkIn.QTime takes TropoIn.QTime and Refr is computed there (GeoParam, on
-// every request). The path is built again (TraceCoord_, TraceProfile_,
+// the evaluation point becomes the mean of the station coordinates and Refr
+// is computed there for the page's own time percentage (GeoParam, on every
+// request). The path is built again (TraceCoord_, TraceProfile_,
 // TraceClassification_) when a station coordinate differs from its change
 // detector, and also when no path has been built yet or it was built for
 // other stations. Then TraceTropo, and the detectors take the coordinates,

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"Edit73", "100", true}, RangeCase{"Edit73", "100.1", false},
                       RangeCase{"Edit74", "0.03", false}, RangeCase{"Edit75", "0.0300001", true},
                       RangeCase{"Edit75", "350", true}, RangeCase{"Edit74", "350.0001", false},
-                      RangeCase{"Edit76", "abc", true}, RangeCase{"Edit77", "70.1", false},
+                      RangeCase{"Edit76", "abc", false}, RangeCase{"Edit77", "70.1", false},
                       RangeCase{"Edit79", "50", true}, RangeCase{"Edit84", "-0.1", false},
                       RangeCase{"Edit81", "-10", true}, RangeCase{"Edit83", "70.5", false},
                       RangeCase{"Edit86", "-150", true}, RangeCase{"Edit87", "-49", false},
@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportDistance,
                                            ExportCase{"96.000001", true}, ExportCase{"0", true},
                                            ExportCase{"-5", true}, ExportCase{"-1e300", true},
                                            ExportCase{"1e300", false}, ExportCase{"-inf", false},
-                                           ExportCase{"nan", false}));
+                                           ExportCase{"nan", false}, ExportCase{"", false},
+                                           ExportCase{"5,5", false}));
 
 TEST(ExportDistance, NoRangeYetAcceptsOnlyUpToZero) {
     GroundAirInput in;

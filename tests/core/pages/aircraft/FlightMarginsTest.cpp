@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "AppState.h"
+#include "RadioLinkElsewhere.h"
 #include "TestData.h"
 #include "models/GasAttenuation.h"
 #include "models/RadioBasics.h"
@@ -105,32 +106,54 @@ TEST_F(Flight, AboveOneGigahertzWithoutRainMapsFails) {
     EXPECT_THROW(CalculateFlightMargins(state, kNoMaps), std::exception);
 }
 
-// The rain rate of the path reduction is that of the ground station for the page's
-// own time percentage; the specific attenuation that of the radio-link page.
+// Gas and rain are those of the ground station for the page's own time
+// percentage and polarisation, the rain on a horizontal path, the gas in the
+// summer atmosphere: the page has no season of its own.
 TEST_F(Flight, GasAndRainAboveOneGigahertzFromTheRealMaps) {
     GroundAirInput& in = state.AirIn;
     in.Ground.Freq = 15;
     in.Air.Freq = 2.7;
-    state.LinkIn.Lat1 = 45;
-    state.LinkIn.Lon1 = 10;
-    state.LinkIn.PTime = 99.99;
-    state.LinkIn.Polarization = "H";
-    state.HorizonAngle = 5;
+    in.Polarization = "H";
     state.AirRes.Pot12 = 150;
     const FlightMargins m = CalculateFlightMargins(state, ItuDir());
 
     const double rate = RainRate(ItuDir(), in.GroundLat, in.GroundLon, in.PTime);
-    const double specific = RainSpecAtten(state, 15, ItuDir());
+    const double specific = RainSpecAtten(15, in.GroundLat, in.GroundLon, in.PTime, "H", 0, ItuDir());
     ASSERT_GT(specific, 0);
     ASSERT_EQ(state.AirRes.MaxRange, 50);
     for (const std::size_t k : {1u, 20u, 50u}) {
         const double d = static_cast<double>(k);
-        const double gas = GasSpecAtten(state, 15, in.GroundLat, (10 + m.Height[k]) / 2000) * d;
+        const double gas = GasSpecAtten(15, in.GroundLat, (10 + m.Height[k]) / 2000, 0) * d;
         const double rain = specific * d / (d / (35 * std::exp(-0.015 * rate)) + 1);
         EXPECT_NEAR(m.To12.Gas[k], gas, 1e-12) << k;
         EXPECT_NEAR(m.To12.Rain[k], rain, 1e-9) << k;
         EXPECT_GT(m.To21.Rain[k], 0);
         EXPECT_NEAR(m.To12.Margin[k], 150 - m.To12.FreeSpace[k] - m.To12.Reflection[k] - gas - rain, 1e-9);
+    }
+
+    // The page's own polarisation reaches the rain.
+    in.Polarization = "V";
+    EXPECT_NE(CalculateFlightMargins(state, ItuDir()).To12.Rain[20], m.To12.Rain[20]);
+}
+
+TEST_F(Flight, TheRadioLinkPageLeavesTheMarginsAsTheyAre) {
+    GroundAirInput& in = state.AirIn;
+    in.GroundLat = 55.9;
+    in.GroundLon = -3.3;
+    in.Ground.Freq = in.Air.Freq = 15;
+    in.PTime = 99.99 + (50 - 99.99) * 1e-5 / 50;
+    in.Polarization = "V";
+    state.AirRes.Pot12 = state.AirRes.Pot21 = 150;
+    const FlightMargins before = CalculateFlightMargins(state, ItuDir());
+    ASSERT_GE(before.Distance.size(), 31u);
+    ASSERT_GT(before.To12.Rain[30], 1);
+
+    ChangeTheRadioLinkPage(state);
+    const FlightMargins after = CalculateFlightMargins(state, ItuDir());
+    ASSERT_EQ(after.Distance, before.Distance);
+    for (std::size_t k = 1; k < before.Distance.size(); ++k) {  // k = 0 is not a number
+        EXPECT_EQ(after.To12.Margin[k], before.To12.Margin[k]) << k;
+        EXPECT_EQ(after.To21.Margin[k], before.To21.Margin[k]) << k;
     }
 }
 

@@ -71,8 +71,9 @@ TEST(CoverRun, PreparedAttenuationsFromTheMaps) {
     state.LinkPath.Terrain = {120, 180};
     state.HorizonAngle = 3;
     const CoverRun run = PrepareCoverRun(state, CoverDirection::Transmit, ItuDir());
-    EXPECT_EQ(run.GammaGas, GasSpecAtten(state, 18, 55.7, (40 + 120 + 20 + 180) / 1000.0));
-    EXPECT_EQ(run.GammaRain, RainSpecAtten(state, 18, ItuDir()));
+    const RadioLinkInput& in = state.LinkIn;
+    EXPECT_EQ(run.GammaGas, GasSpecAtten(18, 55.7, (40 + 120 + 20 + 180) / 1000.0, in.Season));
+    EXPECT_EQ(run.GammaRain, RainSpecAtten(18, in.Lat1, in.Lon1, in.PTime, in.Polarization, 3.0 / 1000, ItuDir()));
     EXPECT_GT(run.GammaRain, 0);
     EXPECT_DOUBLE_EQ(run.RainDist, 35 * std::exp(-0.015 * RainRate(ItuDir(), 55.7, 37.6, 99.99)));
 

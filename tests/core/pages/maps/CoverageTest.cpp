@@ -64,7 +64,8 @@ TEST_F(CoverageTest, NeighboursOfTheCentreHaveNoInteriorPoint) {
     state.MapGrid.Heights[301][300] = 130;
     const double d = 1.0 / 6;
     const std::vector<double> ends{100, 130};
-    const double diff = EvalDeltaBullingtonLand(state, d, 8, 30, 15, 1, ends).Loss;
+    const EarthRadii radii{state.Refr.Ae, state.Refr.Cp, state.Refr.Ap};
+    const double diff = DeltaBullingtonLand(radii, state.LinkIn.Polarization, d, 8, 30, 15, 1, ends).Loss;
     const CoverCell cell = CoverMarginOfCell(state, run, 301, 300);
     EXPECT_EQ(cell.Diff, diff);
     EXPECT_EQ(cell.Fsl, FreeSpaceLoss(8, d));
@@ -72,7 +73,7 @@ TEST_F(CoverageTest, NeighboursOfTheCentreHaveNoInteriorPoint) {
     EXPECT_DOUBLE_EQ(cell.Rain, 0.4 * d / (d / 25 + 1));
     EXPECT_DOUBLE_EQ(cell.Margin, run.Pot - cell.Fsl - cell.Diff - cell.Gas - cell.Rain);
     const std::vector<double> flat{100, 100};
-    const double flatDiff = EvalDeltaBullingtonLand(state, d, 8, 30, 15, 1, flat).Loss;
+    const double flatDiff = DeltaBullingtonLand(radii, state.LinkIn.Polarization, d, 8, 30, 15, 1, flat).Loss;
     for (auto [x, y] : {std::pair{299, 300}, {300, 299}, {300, 301}})
         EXPECT_EQ(CoverMarginOfCell(state, run, x, y).Diff, flatDiff);
 }

@@ -47,11 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"Edit40", "inf", false}, RangeCase{"Edit40", "nan", false},
                       RangeCase{"Edit7", "-inf", false}));
 
-TEST(LinkFieldRules, CommaTextIsZeroAndAcceptedForACoordinate) {
+TEST(LinkFieldRules, TextThatIsNoNumberIsRejectedWhereZeroWouldBeInRange) {
     RadioLinkInput in;
     in.Lat1 = 55;
-    EXPECT_TRUE(ApplyNumericField(in, LinkFieldRuleOf("Edit7"), "55,75"));
-    EXPECT_EQ(in.Lat1, 0);
+    in.St1.Power = 33;
+    for (const char* text : {"55,75", "55.75 ", "", "abc"}) {
+        EXPECT_FALSE(ApplyNumericField(in, LinkFieldRuleOf("Edit7"), text)) << text;
+        EXPECT_FALSE(ApplyNumericField(in, LinkFieldRuleOf("Edit40"), text)) << text;
+    }
+    EXPECT_EQ(in.Lat1, 55);
+    EXPECT_EQ(in.St1.Power, 33);
+    EXPECT_EQ(in.PrevLat1, 55);  // the detector is still copied, as for any rejected value
 }
 
 TEST(LinkFieldRules, CoordinateFieldsKeepThePreviousValueInTheirDetector) {

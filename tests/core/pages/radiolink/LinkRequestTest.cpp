@@ -123,7 +123,7 @@ TEST_F(LinkRequest, RefrIsComputedAgainWhenItNoLongerFitsTheLink) {
     // Another page evaluated Refr at station 1.
     s.Refr.MidLat = s.LinkIn.Lat1;
     s.Refr.MidLon = s.LinkIn.Lon1;
-    GeoParam(s, ItuDir());
+    GeoParam(s.Refr, s.LinkIn.PTime, s.LinkIn.QTime, ItuDir());
     EXPECT_EQ(LoadsOf(s), 0u);
     EXPECT_EQ(s.Refr.MidLat, fitting.MidLat);
     EXPECT_EQ(s.Refr.Ae, fitting.Ae);
@@ -138,7 +138,7 @@ TEST_F(LinkRequest, RefrIsComputedAgainWhenItNoLongerFitsTheLink) {
     s.LinkIn.QTime = 100 - 99.9;
     EXPECT_EQ(LoadsOf(s), 0u);
     AppState expected = s;
-    GeoParam(expected, ItuDir());
+    GeoParam(expected.Refr, expected.LinkIn.PTime, expected.LinkIn.QTime, ItuDir());
     EXPECT_EQ(s.Refr.Cp, expected.Refr.Cp);
     EXPECT_NE(s.Refr.Cp, fitting.Cp);
 }
@@ -174,7 +174,7 @@ TEST_F(LinkRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
     EXPECT_EQ(LoadsOf(s), 8u);
     ExpectPathOf(s);
     AppState expected = s;
-    GeoParam(expected, ItuDir());
+    GeoParam(expected.Refr, expected.LinkIn.PTime, expected.LinkIn.QTime, ItuDir());
     EXPECT_EQ(s.Refr.Ae, expected.Refr.Ae);
 }
 

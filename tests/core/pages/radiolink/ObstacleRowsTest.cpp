@@ -44,7 +44,7 @@ TEST(ObstacleRows, ABadCellStopsWithTheCellsBeforeItStored) {
         Take(t, g);
         FAIL() << "expected a conversion error";
     } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("\"\""), std::string::npos);
+        EXPECT_STREQ(e.what(), "Препятствие 2, \u00abКонец, км\u00bb: \u00ab\u00bb не является числом");
     }
     EXPECT_EQ(t.ObsEnd[0], 2);
     EXPECT_EQ(t.ObsStart[1], 3);

@@ -82,7 +82,9 @@ void ExpectSeries(const std::vector<ChartPoint>& series, const std::vector<doubl
 
 double ExpectedRain(AppState& s, double f, double lat, double lon) {
     const double rate = RainRate(ItuDir(), lat, lon, s.LinkIn.PTime);
-    return RainSpecAtten(s, f, ItuDir()) * 2 / (1 + 2 / (35 * std::exp(-0.015 * rate)));
+    const RadioLinkInput& in = s.LinkIn;
+    const double specific = RainSpecAtten(f, in.Lat1, in.Lon1, in.PTime, in.Polarization, s.HorizonAngle / 1000, ItuDir());
+    return specific * 2 / (1 + 2 / (35 * std::exp(-0.015 * rate)));
 }
 
 // Values worked out by hand for SyntheticLink (obstacles applied, bulge with
@@ -111,8 +113,8 @@ TEST(TraceHight, SyntheticLinkAgainstHandValues) {
     EXPECT_NEAR(r.Elevation, 0.2864765102770745, 1e-12);
 
     // Gas and rain at the mean of the coordinates, not at Refr's point; gas altitude 0.23 km.
-    EXPECT_DOUBLE_EQ(r.Gas12, GasSpecAtten(s, 60, 55.7, 0.23) * 2);
-    EXPECT_DOUBLE_EQ(r.Gas21, GasSpecAtten(s, 80, 55.7, 0.23) * 2);
+    EXPECT_DOUBLE_EQ(r.Gas12, GasSpecAtten(60, 55.7, 0.23, s.LinkIn.Season) * 2);
+    EXPECT_DOUBLE_EQ(r.Gas21, GasSpecAtten(80, 55.7, 0.23, s.LinkIn.Season) * 2);
     EXPECT_NEAR(r.Rain12, ExpectedRain(s, 60, 55.7, -3.05), 1e-12);
     EXPECT_NEAR(r.Rain21, ExpectedRain(s, 80, 55.7, -3.05), 1e-12);
     EXPECT_GT(r.Rain12, 0);
@@ -177,10 +179,14 @@ TEST(TraceLow, SyntheticLinkAtOrBelowOneGigahertz) {
     const std::vector<double> water = {0, 0.01, 0, 0, 0, 0, 0, 0, 0.01};
     const std::vector<double> backHeights(heights.rbegin(), heights.rend());
     const std::vector<double> backWater(water.rbegin(), water.rend());
-    AppState check = SyntheticLink(0.9, 1.0);
-    EXPECT_DOUBLE_EQ(r.Diff12, DeltaBullington(check, 0.9, 10, 20, 8, heights, water));
-    EXPECT_DOUBLE_EQ(r.Diff21, DeltaBullington(check, 1.0, 20, 10, 8, backHeights, backWater));
-    EXPECT_EQ(s.HorizonAngle, check.HorizonAngle);  // left by the 2 -> 1 direction
+    const AppState check = SyntheticLink(0.9, 1.0);
+    const EarthRadii radii{check.Refr.Ae, check.Refr.Cp, check.Refr.Ap};
+    const std::string& pol = check.LinkIn.Polarization;
+    const double d = check.LinkPath.Length;
+    EXPECT_DOUBLE_EQ(r.Diff12, DeltaBullington(radii, pol, d, 0.9, 10, 20, 8, heights, water).Loss);
+    const DeltaBullingtonResult back = DeltaBullington(radii, pol, d, 1.0, 20, 10, 8, backHeights, backWater);
+    EXPECT_DOUBLE_EQ(r.Diff21, back.Loss);
+    EXPECT_EQ(s.HorizonAngle, back.HorizonAngle);  // left by the 2 -> 1 direction
 
     for (double v : {r.Gas12, r.Gas21, r.Rain12, r.Rain21}) EXPECT_EQ(v, 0);
     EXPECT_DOUBLE_EQ(r.Total12, r.Fsl12 + r.Diff12);

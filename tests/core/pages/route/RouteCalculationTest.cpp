@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "AppState.h"
+#include "RadioLinkElsewhere.h"
 #include "../../geodata/TileArchives.h"
+#include "files/RadioLinkDataFile.h"
+#include "files/RadioLinkReport.h"
 #include "geodata/ProfileFromTiles.h"
 #include "pages/radiolink/LinkRequest.h"
 #include "pages/route/RoutePath.h"
@@ -73,23 +76,95 @@ TEST_F(RouteCalculation, EachPointIsComputedFromTheRouteMosaicLikeAPathOfItsOwn)
         EXPECT_LE(r.OverlapDist[k], r.Dist[k] + 0.001);
     }
     EXPECT_EQ(r.Dist[2], 0);  // the point on the stationary station is computed too
-    EXPECT_EQ(r.Margin12, r.Pot12 - state.LinkRes.Total12);
+    EXPECT_EQ(r.Margin12, r.Pot12 - r.Losses.Total12);
 
     // The last point's terrain is what a path of its own reads from the tiles.
     PathProfile own;
     own.N = state.RoutePath.N;
-    own.PtLat = state.LinkPath.PtLat;
-    own.PtLon = state.LinkPath.PtLon;
+    own.PtLat = state.RoutePath.PtLat;
+    own.PtLon = state.RoutePath.PtLon;
     TracePathProfile(55.7, -3.2, 55.85, -3.45, own);
     EXPECT_EQ(state.RoutePath.Terrain, own.Terrain);
-    EXPECT_EQ(state.LinkPath.Vegetation.size(), static_cast<std::size_t>(state.RoutePath.N) + 1);
-
-    // The radio link's stations now hold the route's, its detectors stay.
-    EXPECT_EQ(state.LinkIn.Lat1, 55.7);
-    EXPECT_EQ(state.LinkIn.Lon2, -3.45);
-    EXPECT_EQ(state.LinkIn.QTime, state.RouteIn.QTime);
-    EXPECT_EQ(state.LinkIn.PrevLat1, 55.55);
+    EXPECT_EQ(state.RoutePath.Vegetation.size(), static_cast<std::size_t>(state.RoutePath.N) + 1);
     EXPECT_EQ(state.Refr.MidLat, 55.7);
+}
+
+TEST_F(RouteCalculation, LeavesTheRadioLinkPageAsItWas) {
+    const ClockReading clock{2024, 3, 5, 9, 7, 5};
+    const std::string file = RadioLinkFileText(state);
+    const std::vector<std::string> report = RadioLinkReportLines(state, clock, "/tmp/a.bmp");
+    const RadioLinkInput link = state.LinkIn;
+    const PathProfile path = state.LinkPath;
+    const double horizon = state.HorizonAngle;
+    Run();
+    EXPECT_EQ(RadioLinkFileText(state), file);
+    EXPECT_EQ(RadioLinkReportLines(state, clock, "/tmp/a.bmp"), report);
+    EXPECT_EQ(state.LinkIn.Lat2, link.Lat2);
+    EXPECT_EQ(state.LinkIn.QTime, link.QTime);
+    EXPECT_EQ(state.LinkPath.Vegetation, path.Vegetation);
+    EXPECT_EQ(state.LinkPath.PtLat, path.PtLat);
+    EXPECT_EQ(state.LinkRes.Total12, firstRes.Total12);
+    EXPECT_EQ(state.LinkRes.FresnelIdx2, firstRes.FresnelIdx2);
+    EXPECT_EQ(state.HorizonAngle, horizon);
+}
+
+TEST_F(RouteCalculation, TheRadioLinkPageLeavesTheResultsAsTheyAre) {
+    Run();
+    const RouteResult before = state.RouteRes;
+    ChangeTheRadioLinkPage(state);
+    charts.clear();
+    Run();
+    const RouteResult& after = state.RouteRes;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(after.Margin12Pt[k], before.Margin12Pt[k]) << k;
+        EXPECT_EQ(after.Margin21Pt[k], before.Margin21Pt[k]) << k;
+    }
+    EXPECT_EQ(after.Losses.Rain12, before.Losses.Rain12);
+    EXPECT_EQ(after.Losses.Total21, before.Losses.Total21);
+    EXPECT_GT(before.Losses.Rain12, 0);
+}
+
+TEST_F(RouteCalculation, ItsOwnPolarisationAndSeasonReachTheLink) {
+    Run();
+    const RouteResult summerV = state.RouteRes;
+    state.RouteIn.Polarization = "H";
+    Run();
+    EXPECT_NE(state.RouteRes.Losses.Rain12, summerV.Losses.Rain12);
+    state.RouteIn.Polarization = "V";
+    state.RouteIn.Season = 1;
+    Run();
+    EXPECT_NE(state.RouteRes.Losses.Gas12, summerV.Losses.Gas12);
+}
+
+TEST(EncodeRoutePoint, GridFiguresOfASmallPath) {
+    // A point 5.4321 km away in 109 steps, its largest intrusion at point 37.
+    struct Case {
+        double margin12, margin21, overlap, overlapIndex;
+        double margin12Pt, margin21Pt, overlapPt, overlapDist;
+    };
+    const Case cases[] = {
+        {12.34, -3.46, 0.456, 37, 12.3, -3.5, 46, 1.844},  // 37 x 5.4321 / 109 = 1.84393...
+        {12.25, 12.35, 0.125, 0, 12.2, 12.4, 12, 0},       // halves to even: 122.5 -> 122, 0.125 x 100 = 12.5 -> 12
+        {-0.04, 0.05, 0.005, 108, -0, 0, 0, 5.382},        // 108 x 5.4321 / 109 = 5.38226...
+    };
+    for (const Case& c : cases) {
+        AppState s;
+        s.RoutePath.N = 109;
+        s.RoutePath.Length = 5.4321;
+        s.LinkPath.N = 10;  // the radio link's path plays no part
+        s.LinkPath.Length = 1;
+        RouteResult& r = s.RouteRes;
+        r.Margin12 = c.margin12;
+        r.Margin21 = c.margin21;
+        r.Overlap[4] = c.overlap;
+        r.OverlapDist[4] = c.overlapIndex;
+        EncodeRoutePoint(s, 4);
+        EXPECT_EQ(r.Margin12Pt[4], c.margin12Pt) << c.margin12;
+        EXPECT_EQ(r.Margin21Pt[4], c.margin21Pt) << c.margin21;
+        EXPECT_EQ(r.Dist[4], 5.432);
+        EXPECT_EQ(r.Overlap[4], c.overlapPt) << c.overlap;
+        EXPECT_EQ(r.OverlapDist[4], c.overlapDist) << c.overlapIndex;
+    }
 }
 
 TEST_F(RouteCalculation, TheRadioLinkRebuildsWhatTheRouteOverwrote) {

@@ -14,7 +14,7 @@
 namespace {
 
 // The same 2 km link twice: as the radio link (LinkIn, LinkPath) and as
-// route point 7 (RouteIn, RoutePath with LinkPath's clutter), no obstacles.
+// route point 7 (RouteIn, RoutePath), no obstacles.
 AppState TwinLink(double f1, double f2) {
     AppState s;
     const StationParams fixed{.Freq = f1, .Power = 30, .AntHeight = 10, .TxLoss = 1, .RxLoss = 1.5, .TxGain = 20, .RxGain = 21, .Sens = -80};
@@ -26,6 +26,11 @@ AppState TwinLink(double f1, double f2) {
     s.RouteIn.Fixed = fixed;
     s.RouteIn.Mobile = mobile;
     s.RouteIn.PTime = 99.99;
+    s.RouteIn.Polarization = "V";
+    s.RouteIn.PtLat[0] = 55.9;
+    s.RouteIn.PtLon[0] = -3.2;
+    s.RouteIn.PtLat[7] = 55.89;
+    s.RouteIn.PtLon[7] = -3.19;
     s.Refr = {.MidLat = 55.9, .MidLon = -3.2, .Ae = 8500, .Cp = 1 / 8000.0, .Ap = 8000};
 
     PathProfile& p = s.LinkPath;
@@ -38,8 +43,7 @@ AppState TwinLink(double f1, double f2) {
     p.Vegetation = {0, 0, 0, 0, 0, 6, 0, 0, 0};
     p.Buildings = {0, 0, 0, 4, 0, 0, 0, 0, 0};
     p.WaterMark = {0, 0.01, 0, 0, 0, 0, 0, 0, 0.01};
-    s.RoutePath.N = 8;
-    s.RoutePath.Terrain = p.Terrain;
+    s.RoutePath = p;
     s.RouteRes.CurPoint = 7;
     return s;
 }
@@ -49,13 +53,15 @@ TEST(RouteLink, ComputesThePointAsTheRadioLinkWouldWithoutObstacles) {
         AppState s = TwinLink(f1, f2);
         const LinkOutcome link = f1 > 50 || f2 > 50 ? TraceHight(s, ItuDir()) : TraceLow(s, ItuDir());
         const RadioLinkResult byLink = s.LinkRes;
-        s.LinkRes = {};
+        const double horizonByLink = s.HorizonAngle;
         const LinkChart chart = RouteLink(s, ItuDir());
         SCOPED_TRACE(f2);
+        const RadioLinkResult& losses = s.RouteRes.Losses;
         EXPECT_EQ(s.RouteRes.Pot12, byLink.Pot12);
         EXPECT_EQ(s.RouteRes.Pot21, byLink.Pot21);
-        EXPECT_EQ(s.LinkRes.Total12, byLink.Total12);
-        EXPECT_EQ(s.LinkRes.Total21, byLink.Total21);
+        EXPECT_EQ(losses.Total12, byLink.Total12);
+        EXPECT_EQ(losses.Total21, byLink.Total21);
+        EXPECT_EQ(losses.Rain21, byLink.Rain21);
         EXPECT_EQ(s.RouteRes.Margin12, byLink.Margin12);
         EXPECT_EQ(s.RouteRes.Margin21, byLink.Margin21);
         // The larger intrusion of the two frequencies, f2's on a tie.
@@ -65,9 +71,12 @@ TEST(RouteLink, ComputesThePointAsTheRadioLinkWouldWithoutObstacles) {
         EXPECT_GT(s.RouteRes.Overlap[7], 0);
         EXPECT_EQ(chart.Series[hgtSeries].size(), link.Chart.Series[hgtSeries].size());
         EXPECT_EQ(chart.Title, "База - Машина  точка №7");
-        // Neither the radio link's own figures nor its labels are the route's business.
-        EXPECT_EQ(s.LinkRes.Pot12, 0);
-        EXPECT_EQ(s.LinkRes.Elevation, 0);
+        // The radio link's results and horizon angle are not the route's business.
+        EXPECT_EQ(s.LinkRes.Total12, byLink.Total12);
+        EXPECT_EQ(s.LinkRes.Margin21, byLink.Margin21);
+        EXPECT_EQ(s.HorizonAngle, horizonByLink);
+        EXPECT_EQ(losses.Pot12, 0);
+        EXPECT_EQ(losses.Elevation, 0);
     }
 }
 
@@ -77,7 +86,8 @@ TEST(RouteLink, LowFrequenciesCountNoAtmosphereAndClearZonesGiveZeroOverlap) {
     s.RouteIn.Mobile.AntHeight = 60;  // far above everything on the path
     s.RouteRes.Overlap[7] = s.RouteRes.OverlapDist[7] = 9;
     RouteLink(s, "no-maps-needed");
-    EXPECT_EQ(s.LinkRes.Gas12 + s.LinkRes.Rain12 + s.LinkRes.Gas21 + s.LinkRes.Rain21, 0);
+    const RadioLinkResult& losses = s.RouteRes.Losses;
+    EXPECT_EQ(losses.Gas12 + losses.Rain12 + losses.Gas21 + losses.Rain21, 0);
     EXPECT_EQ(s.RouteRes.Overlap[7], 0);
     EXPECT_EQ(s.RouteRes.OverlapDist[7], 0);
 }
@@ -91,9 +101,11 @@ TEST(RouteLink, PotentialsUseTheReceivingStationsOwnLosses) {
 
 TEST(RouteLink, AnAbsentPathLetsNonFiniteValuesFlowInsteadOfFailing) {
     AppState s = TwinLink(0.9, 0.9);
-    s.LinkPath.Length = 0;  // the point lies on the stationary station
-    s.RoutePath.N = 1;
-    s.RoutePath.Terrain = {100, 100};
+    PathProfile& p = s.RoutePath;  // the point lies on the stationary station
+    p.Length = 0;
+    p.N = 1;
+    p.Terrain = {100, 100};
+    p.Vegetation = p.Buildings = p.WaterMark = {0, 0};
     EXPECT_NO_THROW(RouteLink(s, "no-maps-needed"));
     EXPECT_FALSE(std::isfinite(s.RouteRes.Margin12));
 }

@@ -56,7 +56,12 @@ TEST(RoutePoints, ACellThatIsNoNumberStopsAtThatCell) {
     Grid grid{{{{1, 7}, ""}}, {}};
     RouteInput in;
     in.PtLat.fill(1);
-    EXPECT_THROW(grid.Take(in), std::invalid_argument);
+    try {
+        grid.Take(in);
+        FAIL() << "expected a conversion error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Трасса, точка 7, широта: \u00ab\u00bb не является числом");
+    }
     EXPECT_DOUBLE_EQ(in.PtLat[6], 55.506);
     EXPECT_DOUBLE_EQ(in.PtLon[6], -3);
     EXPECT_EQ(in.PtLat[7], 1);  // not taken

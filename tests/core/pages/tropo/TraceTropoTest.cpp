@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -9,7 +10,10 @@
 #include "AppState.h"
 #include "TestData.h"
 #include "geodata/GreatCircle.h"
+#include "models/ClimateZoneMap.h"
+#include "models/GasAttenuation.h"
 #include "models/RadioBasics.h"
+#include "models/RainAttenuation.h"
 #include "models/TropoLoss.h"
 #include "pages/Availability.h"
 #include "pages/tropo/DishAntenna.h"
@@ -74,8 +78,8 @@ TEST(TraceTropo, HorizonGeometryLossesAndChart) {
     // The dishes were derived again; the losses use them, the zone of the midpoint and the scatter angle.
     EXPECT_NEAR(in.St1.TxGain, 23.31, 0.005);
     const double theta = 1000 * L / kAe + thetaT + thetaR;
-    EXPECT_EQ(r.Tropo12, TropoLoss(s, 6, theta, 0.395, in.St1.TxGain, in.St2.RxGain));
-    EXPECT_EQ(r.Tropo21, TropoLoss(s, 6, theta, 0.635, in.St2.TxGain, in.St1.RxGain));
+    EXPECT_EQ(r.Tropo12, TropoLoss(6, theta, 0.395, in.St1.TxGain, in.St2.RxGain, L, kAe, in.PTime, in.QTime));
+    EXPECT_EQ(r.Tropo21, TropoLoss(6, theta, 0.635, in.St2.TxGain, in.St1.RxGain, L, kAe, in.PTime, in.QTime));
     EXPECT_GT(r.Tropo12, FreeSpaceLoss(0.395, L));
     EXPECT_EQ(r.Gas12, 0);  // 1 GHz and below: neither gas nor rain
     EXPECT_EQ(r.Rain21, 0);
@@ -144,15 +148,65 @@ TEST(TraceTropo, NoScatterGeometryKeepsTheResults) {
 
 TEST(TraceTropo, AboveOneGigahertzCountsGasAndRainOverTheWholePath) {
     AppState s = FourStepPath(-1, {100, 250, 0, 300, 80});
-    s.TropoIn.St1.Freq = 1;
-    s.TropoIn.St2.Freq = 1.001;
-    s.LinkIn.PTime = 99.5;
+    TropoInput& in = s.TropoIn;
+    in.St1.Freq = 1;
+    in.St2.Freq = 12;
+    in.Polarization = "H";
     TraceTropo(s, ItuDir());
-    EXPECT_EQ(s.TropoRes.Gas12, 0);
-    EXPECT_EQ(s.TropoRes.Rain12, 0);
-    EXPECT_GT(s.TropoRes.Gas21, 0);
-    EXPECT_GE(s.TropoRes.Rain21, 0);
-    EXPECT_EQ(s.TropoRes.Total21, s.TropoRes.Tropo21 + s.TropoRes.Gas21 + s.TropoRes.Rain21);
+    const TropoResult& r = s.TropoRes;
+    EXPECT_EQ(r.Gas12, 0);
+    EXPECT_EQ(r.Rain12, 0);
+    // The page's own: summer gas at the midpoint, rain at station 1 for its time percentage and
+    // polarisation, on station 2's horizon elevation.
+    const double L = s.TropoPath.Length;
+    const double h = (20 + 100 + 20 + 80) / 1000.0;
+    EXPECT_DOUBLE_EQ(r.Gas21, GasSpecAtten(12, 55, h, 0) * L);
+    EXPECT_DOUBLE_EQ(r.Rain21, RainSpecAtten(12, 55, -3, in.PTime, "H", r.Elev2 / 1000, ItuDir()) * L);
+    EXPECT_GT(r.Rain21, 0);
+    EXPECT_EQ(r.Total21, r.Tropo21 + r.Gas21 + r.Rain21);
+}
+
+// A flat sea path of n steps with 20 m masts, `km` long along 55 N.
+AppState SeaPath(double km, int n = 600) {
+    AppState s = FourStepPath(-3 + km / (6371 * std::cos(55 * std::numbers::pi / 180)) * 180 / std::numbers::pi,
+                              std::vector<double>(n + 1, 0.0));
+    s.TropoPath.Clutter.assign(n + 1, 0);
+    return s;
+}
+
+TEST(TraceTropo, InSightUpToTheSumOfTheRadioHorizons) {
+    // 20 m masts see about 18.4 km each over the sea with a_e = 8500 km: 30 km is a line-of-sight
+    // path, 40 km one beyond both horizons. Counting the curvature twice would lift every
+    // horizon and take the 30 km path for a scatter one.
+    AppState near = SeaPath(30);
+    EXPECT_TRUE(TraceTropo(near, ItuDir()).NoScatter);
+    AppState far = SeaPath(40);
+    const TropoOutcome out = TraceTropo(far, ItuDir());
+    ASSERT_FALSE(out.NoScatter);
+    EXPECT_NEAR(far.TropoPath.Length, 40, 0.05);
+    EXPECT_EQ(out.Labels.size(), 27u);
+}
+
+TEST(TraceTropo, NegativeHorizonAnglesEnterTheScatterAngleWithTheirSign) {
+    AppState s = SeaPath(300);
+    ASSERT_FALSE(TraceTropo(s, ItuDir()).NoScatter);
+    const TropoResult& r = s.TropoRes;
+    const TropoInput& in = s.TropoIn;
+    const double L = s.TropoPath.Length;
+    // Both masts see their horizon below them, some 18 km away.
+    double first = -10000;
+    for (int i = 1; i < 600; ++i) first = std::max(first, Elevation(0, 20, i * L / 600));
+    ASSERT_LT(first, -2);
+    EXPECT_DOUBLE_EQ(r.ThetaT, first);
+    EXPECT_EQ(r.Elev1, 0);
+    EXPECT_EQ(r.Elev2, 0);
+    const unsigned char zone = ClimateZone(ItuDir() / "TropoClim.txt", r.MidLat, r.MidLon);
+    const auto loss = [&](double theta) {
+        return TropoLoss(zone, theta, 0.395, in.St1.TxGain, in.St2.RxGain, L, kAe, in.PTime, in.QTime);
+    };
+    const double signedAngle = 1000 * L / kAe + 2 * first;
+    EXPECT_DOUBLE_EQ(r.Tropo12, loss(signedAngle));
+    EXPECT_GT(loss(1000 * L / kAe) - r.Tropo12, 1);  // what clamping the angles to 0 would add
 }
 
 TEST(TraceTropo, ErrorsOfTheInputs) {

@@ -14,7 +14,7 @@ TEST(TropoFieldRules, AcceptExactlyTheirIntervals) {
         {"Edit32", "-180", true},      {"Edit33", "180", false},       {"Edit45", "0.03", false},
         {"Edit45", "0.0300001", true}, {"Edit53", "50", true},         {"Edit53", "50.01", false},
         {"Edit57", "30", true},        {"Edit58", "29.9", false},      {"Edit57", "abc", false},
-        {"Edit59", "2", true},         {"Edit60", "300.5", false},     {"Edit61", "abc", true},
+        {"Edit59", "2", true},         {"Edit60", "300.5", false},     {"Edit61", "abc", false},
         {"Edit62", "50.1", false},     {"Edit63", "0.5", true},        {"Edit64", "100", true},
         {"Edit65", "0.49", false},     {"Edit66", "100.1", false},     {"Edit67", "0", true},
         {"Edit68", "-1", false},       {"Edit69", "-150", true},       {"Edit70", "-49", false},

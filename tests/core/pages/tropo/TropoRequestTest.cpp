@@ -6,6 +6,7 @@
 
 #include "../../geodata/TileArchives.h"
 #include "AppState.h"
+#include "RadioLinkElsewhere.h"
 #include "StartupDefaults.h"
 #include "TestData.h"
 #include "geodata/Tiles.h"
@@ -49,10 +50,11 @@ protected:
 
 TEST_F(TropoRequest, BuildsThePathOnceAndCalculatesAScatterLink) {
     AppState s = StartedTropo();
+    const double linkQTime = s.LinkIn.QTime;
     EXPECT_GT(LoadsOf(s), 0u);  // built although the detectors matched: no path existed
     ASSERT_FALSE(last_.NoScatter);
     EXPECT_EQ(s.Refr.MidLat, 55.5);
-    EXPECT_EQ(s.LinkIn.QTime, s.TropoIn.QTime);
+    EXPECT_EQ(s.LinkIn.QTime, linkQTime);  // the radio-link page's own stays
     EXPECT_GT(s.Refr.Ae, 6371);
     EXPECT_EQ(s.TropoPath.EffProfile.size(), s.TropoPath.Terrain.size());
     EXPECT_EQ(last_.Labels.size(), 27u);
@@ -128,6 +130,29 @@ TEST_F(TropoRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
     EXPECT_GT(LoadsOf(s), 0u);  // the station still counts as moved
     EXPECT_FALSE(last_.NoScatter);
     EXPECT_EQ(s.TropoIn.PrevLat1, 55.90);
+}
+
+TEST_F(TropoRequest, TheRadioLinkPageLeavesTheResultsAsTheyAre) {
+    AppState s = StartedTropo();
+    s.TropoIn.St1.Freq = 2.2;
+    s.TropoIn.St2.Freq = 4.5;
+    s.TropoIn.Polarization = "V";
+    LoadsOf(s);
+    ASSERT_FALSE(last_.NoScatter);
+    const TropoResult before = s.TropoRes;
+    const RefrParams refr = s.Refr;
+    ASSERT_GT(before.Rain21, 0);
+
+    ChangeTheRadioLinkPage(s);
+    LoadsOf(s);
+    EXPECT_EQ(s.Refr.Cp, refr.Cp);
+    EXPECT_EQ(s.Refr.Ap, refr.Ap);
+    const TropoResult& after = s.TropoRes;
+    for (const auto& [a, b] : {std::pair{after.Gas12, before.Gas12}, {after.Gas21, before.Gas21},
+                               {after.Rain12, before.Rain12}, {after.Rain21, before.Rain21},
+                               {after.Tropo12, before.Tropo12}, {after.Tropo21, before.Tropo21},
+                               {after.Margin12, before.Margin12}, {after.Margin21, before.Margin21}})
+        EXPECT_EQ(a, b);
 }
 
 TEST_F(TropoRequest, CoincidentStationsHaveNoScatterGeometry) {

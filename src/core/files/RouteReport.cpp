@@ -1,0 +1,98 @@
+#include "files/RouteReport.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "AppState.h"
+#include "files/DefaultFileName.h"
+#include "files/Folders.h"
+#include "files/ReportNumbers.h"
+#include "files/ReportRows.h"
+#include "files/ReportText.h"
+#include "files/WholeFile.h"
+#include "text/NumberText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kResultsHead = "<br><table border=\"1\" ><tr><th colspan=\"8\">Результаты расчета</th></tr>";
+constexpr std::string_view kColumnsHead =
+    "<tr><td><b>№ точки</b></td><td><b>Широта</b></td><td><b>Долгота</b></td><td><b>Запас СС->МС, дБ</b></td>"
+    "<td><b>Запас МС->СС, дБ</b></td><td><b>Дистанция, км</b></td><td><b>Перекрытие з. Френеля, %</b></td>"
+    "<td><b>Расст. до перекрытия, км</b></td></tr>";
+
+// Points 1 to PointCount; a count outside 0 to 100 never reads past the arrays.
+int ReportedPoints(const RouteInput& in) { return std::clamp(in.PointCount, 0, RouteInput::MaxPoints); }
+
+std::string PictureName(int k) { return std::to_string(k) + ".bmp"; }
+
+// The results of point k as the route calculation stored them.
+std::string PointRow(const RouteInput& in, const RouteResult& res, int k) {
+    const auto g = [](double v) { return FormatGeneral(v); };
+    return ReportRow(std::to_string(k), {g(in.PtLat[k]), g(in.PtLon[k]), g(res.Margin12Pt[k]), g(res.Margin21Pt[k]),
+                                         g(res.Dist[k]), g(res.Overlap[k]), g(res.OverlapDist[k])});
+}
+
+}  // namespace
+
+std::string RouteReportName(const AppState& state, const ClockReading& clock) {
+    return "КаналыТрассы-" + FileNamePart(state.RouteIn.FixedName) + "-" + FileNamePart(state.RouteIn.MobileName) +
+           "_" + FileStamp(clock);
+}
+
+std::vector<std::string> RouteReportLines(const AppState& state, const ClockReading& clock,
+                                          const std::string& pictureFolder) {
+    const RouteInput& in = state.RouteIn;
+    const RouteResult& res = state.RouteRes;
+    const int count = ReportedPoints(in);
+    const std::string fixedName = HtmlText(in.FixedName), mobileName = HtmlText(in.MobileName);
+
+    std::vector<std::string> lines = {
+        std::string(kReportEncodingLine),
+        "<h4>Отчет о расчете радиоканала между " + fixedName + " - " + mobileName + "</h4>",
+        ReportDateLine(clock),
+        "<table border=\"1\"><tr><th>Исходные данные</th><th>Стационарная станция 1</th>"
+        "<th>Мобильная станция 2</th></tr>",
+        ReportRow("Название станции", {fixedName, mobileName}),
+        ReportRow("Доступность канала", {FormatGeneral(in.Availability, 7) +
+                                             " (среднее к-во потерянных минут / год: " + ReportLostMinutes(in.QTime) +
+                                             " )"},
+                  2),
+        ReportRow("Поляризация", {HtmlText(in.Polarization)}, 2),
+        ReportRow("Наличие листвы", {in.Season == 0 ? "есть" : "нет"}, 2),
+        "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th></tr>",
+    };
+    AppendLines(lines, EquipmentRows(in.Fixed, in.Mobile, 1));
+    AppendLines(lines, {
+        ReportRow("Широта, град", {FormatGeneral(in.PtLat[0]), ""}),
+        ReportRow("Долгота, град", {FormatGeneral(in.PtLon[0]), ""}) + "</table>",
+        "<h3></h3>",
+        std::string(kResultsHead),
+        std::string(kColumnsHead),
+    });
+    for (int k = 1; k <= count; ++k) {
+        lines.push_back(PointRow(in, res, k));
+        lines.push_back("<tr><td colspan=\"8\"><img src=\"" + RelativeAddress(pictureFolder + "/" + PictureName(k)) +
+                        "\"></td></tr>");
+        lines.push_back("<tr><td colspan=\"8\"></td></tr>");
+    }
+    AppendLines(lines, {"</table>", "<h3></h3>", std::string(kResultsHead), std::string(kColumnsHead)});
+    for (int k = 1; k <= count; ++k) lines.push_back(PointRow(in, res, k));
+    lines.push_back("</table>");
+    return lines;
+}
+
+void CopyRoutePictures(const RouteInput& in, const fs::path& source, const fs::path& target) {
+    for (int k = 1, count = ReportedPoints(in); k <= count; ++k) {
+        const std::optional<std::string> picture = ReadWholeFile(source / PictureName(k));
+        if (picture) {
+            MakeFolder(target);
+            WriteWholeFile(target / PictureName(k), *picture);
+        } else {
+            std::error_code ignored;
+            fs::remove(target / PictureName(k), ignored);
+        }
+    }
+}

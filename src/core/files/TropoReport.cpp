@@ -1,0 +1,63 @@
+#include "files/TropoReport.h"
+
+#include "AppState.h"
+#include "files/DefaultFileName.h"
+#include "files/ReportNumbers.h"
+#include "files/ReportRows.h"
+#include "files/ReportText.h"
+#include "text/NumberText.h"
+
+std::string TropoReportName(const AppState& state, const ClockReading& clock) {
+    return "ТропоКанал-" + FileNamePart(state.TropoIn.Name1) + "-" + FileNamePart(state.TropoIn.Name2) + "_" +
+           FileStamp(clock);
+}
+
+std::vector<std::string> TropoReportLines(const AppState& state, const ClockReading& clock,
+                                          const std::string& pictureName) {
+    const TropoInput& in = state.TropoIn;
+    const TropoResult& res = state.TropoRes;
+    const PathProfile& path = state.TropoPath;
+    const std::string name1 = HtmlText(in.Name1), name2 = HtmlText(in.Name2);
+    const auto equipment = [&in](std::string_view caption, double StationParams::* field, int digits) {
+        return EquipmentRow(caption, in.St1, in.St2, field, digits, 2);
+    };
+    const auto g4 = [](double v) { return FormatGeneral(v, 4); };
+
+    return {
+        std::string(kReportEncodingLine),
+        "<h4>Отчет о расчете канала тропосферной связи \"" + name1 + " - " + name2 + "\"</h4>",
+        ReportDateLine(clock),
+        "<img src=\"" + RelativeAddress(pictureName) + "\" alt=\"профиль трассы\"><h5></h5>",
+        std::string(kStationsTableHead),
+        StationsRow("Название станции", name1, name2),
+        CoordinatesRow(in.Lat1, in.Lon1, in.Lat2, in.Lon2),
+        WideRow("Доступность канала", FormatGeneral(in.Availability, 7) + " (среднее к-во потерянных минут / год: " +
+                                          ReportLostMinutes(in.QTime) + " )"),
+        WideRow("Поляризация", HtmlText(in.Polarization)),
+        "<tr><th colspan=\"5\">Параметры оборудования</th></tr>",
+        equipment("Частота, ГГц", &StationParams::Freq, 8),
+        equipment("Мощность передатчика, дБм", &StationParams::Power, 4),
+        equipment("Высота антенны, м", &StationParams::AntHeight, 6),
+        equipment("Затухание кабеля ПРД, дБ", &StationParams::TxLoss, 6),
+        StationsRow("Диаметр антенны ПРД, м", g4(in.TxDiam1), g4(in.TxDiam2)),
+        StationsRow("Диаметр антенны ПРМ, м", g4(in.RxDiam1), g4(in.RxDiam2)),
+        equipment("Затухание кабеля ПРМ, дБ", &StationParams::RxLoss, 6),
+        equipment("Реальная чувствительность, дБм", &StationParams::Sens, 6),
+        "<tr><th colspan=\"5\">Результаты расчета</th></tr>",
+        WideRow("Протяженность трассы, км", ReportThousandths(path.Length)),
+        StationsRow("Азимут, градусов", ReportAzimuth(path.Az12), ReportAzimuth(path.Az21)),
+        StationsRow("Угол места, градусов", ReportElevation(res.Elev1), ReportElevation(res.Elev2)),
+        StationsRow("Коэффициент усиления антенны ПРД, дБи", ReportWhole(in.St1.TxGain), ReportWhole(in.St2.TxGain)),
+        StationsRow("Коэффициент усиления антенны ПРМ, дБи", ReportWhole(in.St1.RxGain), ReportWhole(in.St2.RxGain)),
+        TenthsRow("Ширина ДН антенны ПРД, градусов", in.TxBeam1, in.TxBeam2),
+        TenthsRow("Ширина ДН антенны ПРМ, градусов", in.RxBeam1, in.RxBeam2),
+        TenthsRow("Потенциал радиолинии, дБ", res.Pot12, res.Pot21),
+        TenthsRow("Потери в атмосферных газах, дБ", res.Gas12, res.Gas21),
+        TenthsRow("Потери в дожде, дБ", res.Rain12, res.Rain21),
+        TenthsRow("Потери в тропосфере, дБ", res.Tropo12, res.Tropo21),
+        TenthsRow("Суммарные потери, дБ", res.Total12, res.Total21),
+        TenthsRow("Запас отношения сигнал/шум (запас на помехи), дБ", res.Margin12, res.Margin21),
+        TenthsRow("RSSI, дБ", res.Pot12 + in.St2.Sens - res.Total12, res.Pot21 + in.St1.Sens - res.Total21) +
+            "</table>",
+    };
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/ClockReading.h"
+
+struct AppState;
+
+// "ТропоКанал-" + name 1 + "-" + name 2 + "_" + stamp: the report's default name.
+std::string TropoReportName(const AppState& state, const ClockReading& clock);
+
+// The lines of the "Тропосферный канал" report: the stored inputs (TropoIn)
+// beside what the last calculation left (TropoPath, TropoRes), with the chart
+// picture `pictureName` that lies beside the page. User texts are HTML-escaped.
+std::vector<std::string> TropoReportLines(const AppState& state, const ClockReading& clock,
+                                          const std::string& pictureName);

@@ -1,0 +1,10 @@
+#include "InputSetCheck.h"
+
+#include "platform/Messages.h"
+
+bool RefuseCalculation(QWidget* owner, const QStringList& problems) {
+    if (problems.isEmpty()) return false;
+    Platform::ShowMessage(owner, QStringLiteral("Расчет не выполнен, проверьте исходные данные:\n") +
+                                     problems.join(QStringLiteral("\n")));
+    return true;
+}

@@ -1,0 +1,69 @@
+#include <QTabWidget>
+#include <QUrl>
+
+#include "TForm1.h"
+#include "files/Folders.h"
+#include "files/GroundAirReport.h"
+#include "files/RadioLinkDataFile.h"
+#include "files/RadioLinkReport.h"
+#include "files/ReportText.h"
+#include "files/RouteReport.h"
+#include "files/TropoReport.h"
+#include "files/WholeFile.h"
+#include "platform/ChartPicture.h"
+#include "platform/UrlOpener.h"
+
+namespace fs = std::filesystem;
+
+void TForm1::RunReport(int page, Platform::FileDialog& dialog,
+                       const std::function<std::string(const ClockReading&)>& defaultName, const ReportMaker& make) {
+    PageControl1->setCurrentIndex(page);
+    const ClockReading clock = ReadClock();
+    const std::optional<QString> chosen = dialog.Run(this, QString::fromStdString(defaultName(clock)));
+    if (!chosen) return;
+    const fs::path file = Platform::ToPath(*chosen);
+    MakeFolder(file.parent_path());
+    const ReportPage report = make(file, clock);
+    WriteWholeFile(report.Files.Page(), ReportFileText(report.Lines));
+    Platform::OpenUrl(QUrl::fromLocalFile(QString::fromStdU16String(report.Files.Page().u16string())));
+}
+
+void TForm1::MenuItem29Click() {
+    RunReport(
+        0, SaveDialog1, [this](const ClockReading& clock) { return RadioLinkBaseName(state_, clock); },
+        [this](const fs::path& chosen, const ClockReading& clock) {
+            const ReportFiles files = ReportFilesFor(chosen);
+            SaveChartPicture(Chart1, files.Picture());
+            return ReportPage{files, RadioLinkReportLines(state_, clock, PathText(files.Picture()))};
+        });
+}
+
+void TForm1::MenuItem18Click() {
+    RunReport(
+        2, SaveDialog2, [this](const ClockReading& clock) { return TropoReportName(state_, clock); },
+        [this](const fs::path& chosen, const ClockReading& clock) {
+            const ReportFiles files = ReportFilesFor(chosen);
+            SaveChartPicture(Chart2, files.Picture());
+            return ReportPage{files, TropoReportLines(state_, clock, PathText(files.Picture().filename()))};
+        });
+}
+
+void TForm1::MenuItem1Click() {
+    RunReport(3, SaveDialog4, GroundAirReportName, [this](const fs::path& chosen, const ClockReading& clock) {
+        const ReportFiles files = ReportFilesFor(chosen);
+        SaveChartPicture(Chart4, files.Picture());
+        return ReportPage{files, GroundAirReportLines(state_, clock, PathText(files.Picture()))};
+    });
+}
+
+void TForm1::MenuItem30Click() {
+    RunReport(
+        4, SaveDialog5, [this](const ClockReading& clock) { return RouteReportName(state_, clock); },
+        [this](const fs::path& chosen, const ClockReading& clock) {
+            // The point pictures of the last route calculation lie in "tmp", which
+            // is emptied at every start: the report keeps copies of its own.
+            const ReportFiles files = ReportFilesFor(chosen);
+            CopyRoutePictures(state_.RouteIn, "tmp", files.PictureFolder());
+            return ReportPage{files, RouteReportLines(state_, clock, PathText(files.PictureFolder().filename()))};
+        });
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AppState.h"
+#include "TestData.h"
+#include "files/RouteReport.h"
+#include "files/WholeFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const ClockReading kClock{2024, 3, 5, 9, 7, 5};
+
+AppState ThreePoints() {
+    AppState s;
+    RouteInput& in = s.RouteIn;
+    in.FixedName = "База & <1>";
+    in.MobileName = "Машина";
+    in.Fixed = {0.45, 40, 30, 1, 2, 10, 11, -110};
+    in.Mobile = {0.46, 37.5, 2.5, 0.5, 0.25, 2, 3, -105.125};
+    in.Polarization = "V";
+    in.Season = 1;
+    in.Availability = 99.5;
+    in.QTime = 0.5000099;
+    in.PointCount = 3;
+    in.PtLat[0] = 55.9;
+    in.PtLon[0] = -3.2;
+    for (int k = 1; k <= 4; ++k) {  // point 4 lies beyond the count
+        in.PtLat[k] = 55.9 + k / 100.0;
+        in.PtLon[k] = -3.2 - k / 100.0;
+        s.RouteRes.Margin12Pt[k] = 10 + k + 0.5;
+        s.RouteRes.Margin21Pt[k] = -k - 0.1;
+        s.RouteRes.Dist[k] = 1.234 * k;
+        s.RouteRes.Overlap[k] = 10 * k;
+        s.RouteRes.OverlapDist[k] = 0.5 * k;
+    }
+    return s;
+}
+
+const std::string kResultsHead = "<br><table border=\"1\" ><tr><th colspan=\"8\">Результаты расчета</th></tr>";
+const std::string kColumns =
+    "<tr><td><b>№ точки</b></td><td><b>Широта</b></td><td><b>Долгота</b></td><td><b>Запас СС->МС, дБ</b></td>"
+    "<td><b>Запас МС->СС, дБ</b></td><td><b>Дистанция, км</b></td><td><b>Перекрытие з. Френеля, %</b></td>"
+    "<td><b>Расст. до перекрытия, км</b></td></tr>";
+
+TEST(RouteReport, InputsAndTwoTablesOfThePoints) {
+    const std::vector<std::string> head = {
+        "<meta charset=\"utf-8\">",
+        "<h4>Отчет о расчете радиоканала между База &amp; &lt;1&gt; - Машина</h4>",
+        "5.3.2024 г. 9:7:5<br>",
+        "<table border=\"1\"><tr><th>Исходные данные</th><th>Стационарная станция 1</th><th>Мобильная станция 2</th>"
+        "</tr>",
+        "<tr><td>Название станции</td><td>База &amp; &lt;1&gt;</td><td>Машина</td></tr>",
+        "<tr><td>Доступность канала</td><td colspan=\"2\">99.5 (среднее к-во потерянных минут / год: 2628 )</td></tr>",
+        "<tr><td>Поляризация</td><td colspan=\"2\">V</td></tr>",
+        "<tr><td>Наличие листвы</td><td colspan=\"2\">нет</td></tr>",
+        "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th></tr>",
+        "<tr><td>Частота, ГГц</td><td>0.45</td><td>0.46</td></tr>",
+        "<tr><td>Мощность передатчика, дБм</td><td>40</td><td>37.5</td></tr>",
+        "<tr><td>Высота антенны, м</td><td>30</td><td>2.5</td></tr>",
+        "<tr><td>Затухание кабеля ПРД, дБ</td><td>1</td><td>0.5</td></tr>",
+        "<tr><td>КУ антенны ПРД, дБи</td><td>10</td><td>2</td></tr>",
+        "<tr><td>КУ антенны ПРМ, дБи</td><td>11</td><td>3</td></tr>",
+        "<tr><td>Затухание кабеля ПРМ, дБ</td><td>2</td><td>0.25</td></tr>",
+        "<tr><td>Реальная чувствительность, дБм</td><td>-110</td><td>-105.125</td></tr>",
+        "<tr><td>Широта, град</td><td>55.9</td><td></td></tr>",
+        "<tr><td>Долгота, град</td><td>-3.2</td><td></td></tr></table>",
+        "<h3></h3>",
+        kResultsHead,
+        kColumns,
+    };
+    const std::string point[] = {
+        "",
+        "<tr><td>1</td><td>55.91</td><td>-3.21</td><td>11.5</td><td>-1.1</td><td>1.234</td><td>10</td><td>0.5</td></tr>",
+        "<tr><td>2</td><td>55.92</td><td>-3.22</td><td>12.5</td><td>-2.1</td><td>2.468</td><td>20</td><td>1</td></tr>",
+        "<tr><td>3</td><td>55.93</td><td>-3.23</td><td>13.5</td><td>-3.1</td><td>3.702</td><td>30</td><td>1.5</td></tr>",
+    };
+    std::vector<std::string> expected = head;
+    for (int k = 1; k <= 3; ++k) {
+        expected.push_back(point[k]);
+        expected.push_back("<tr><td colspan=\"8\"><img src=\"%D0%9A%20%231_files/" + std::to_string(k) +
+                           ".bmp\"></td></tr>");
+        expected.push_back("<tr><td colspan=\"8\"></td></tr>");
+    }
+    expected.insert(expected.end(), {"</table>", "<h3></h3>", kResultsHead, kColumns, point[1], point[2], point[3],
+                                     "</table>"});
+    const AppState s = ThreePoints();
+    EXPECT_EQ(RouteReportLines(s, kClock, "К #1_files"), expected);
+    EXPECT_EQ(RouteReportName(s, kClock), "КаналыТрассы-База & <1>-Машина_2024-3-5_9-7-5");
+}
+
+TEST(RouteReport, PointCountsOutsideTheRouteGiveEmptyTables) {
+    for (int count : {0, -5}) {
+        AppState s = ThreePoints();
+        s.RouteIn.PointCount = count;
+        const std::vector<std::string> lines = RouteReportLines(s, kClock, "x");
+        ASSERT_EQ(lines.size(), 22u + 5u) << count;
+        EXPECT_EQ(lines[21], kColumns);
+        EXPECT_EQ(lines[22], "</table>");
+        EXPECT_EQ(lines[26], "</table>");
+    }
+    AppState s = ThreePoints();
+    s.RouteIn.PointCount = 1000;
+    EXPECT_EQ(RouteReportLines(s, kClock, "x").size(), 22u + 5u + 4u * RouteInput::MaxPoints);
+}
+
+TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {
+    ScratchDir scratch;
+    const fs::path source = scratch.path() / "tmp", target = scratch.path() / "отчет_files";
+    fs::create_directories(source);
+    std::ofstream(source / "1.bmp") << "first";
+    std::ofstream(source / "3.bmp") << "third";
+    std::ofstream(source / "9.bmp") << "beyond the count";
+    fs::create_directories(target);
+    std::ofstream(target / "2.bmp") << "of an earlier route";
+    std::ofstream(target / "3.bmp") << "old third";
+
+    CopyRoutePictures(ThreePoints().RouteIn, source, target);
+    EXPECT_EQ(ReadWholeFile(target / "1.bmp"), "first");
+    EXPECT_FALSE(fs::exists(target / "2.bmp"));
+    EXPECT_EQ(ReadWholeFile(target / "3.bmp"), "third");
+    EXPECT_FALSE(fs::exists(target / "9.bmp"));
+    EXPECT_EQ(ReadWholeFile(source / "1.bmp"), "first");  // the source stays
+
+    const fs::path none = scratch.path() / "none_files";
+    CopyRoutePictures(ThreePoints().RouteIn, scratch.path() / "empty", none);
+    EXPECT_FALSE(fs::exists(none));  // no picture, no folder
+}
+
+}  // namespace

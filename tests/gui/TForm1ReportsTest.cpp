@@ -1,0 +1,151 @@
+#include <QAction>
+#include <QChartView>
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QTabWidget>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FileDialogFixture.h"
+#include "files/Folders.h"
+#include "files/WholeFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Reports : public FileDialogTest {
+protected:
+    // The addresses of the page's pictures, in their order.
+    static std::vector<QString> PictureAddresses(const std::string& html) {
+        std::vector<QString> addresses;
+        const std::string open = "<img src=\"";
+        for (auto at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+            const auto start = at + open.size();
+            addresses.push_back(QString::fromStdString(html.substr(start, html.find('"', start) - start)));
+        }
+        return addresses;
+    }
+    // Where a browser showing `page` looks for the picture at `address`.
+    static QString Resolved(const QString& page, const QString& address) {
+        return QUrl::fromLocalFile(page).resolved(QUrl(address, QUrl::StrictMode)).toLocalFile();
+    }
+};
+
+TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
+    form->state().TropoIn.Name1 = "Юг&<1>";
+    form->state().TropoIn.Name2 = "Север";
+    const struct {
+        QAction* TForm1::* item;
+        int page;
+        QChartView* TForm1::* chart;
+        const char* namePrefix;
+        QString startFolder;
+        const char* chosenName;
+        const char* pageName;
+        const char* pictureName;
+        const char* title;
+    } cases[] = {
+        {&TForm1::MenuItem18, 2, &TForm1::Chart2, "ТропоКанал-Юг&<1>-Север_", QDir::current().absoluteFilePath("_Maps"),
+         "тропо.htm", "тропо.htm", "тропо.bmp", "тропосферной связи \"Юг&amp;&lt;1&gt; - Север\"</h4>"},
+        {&TForm1::MenuItem1, 3, &TForm1::Chart4, "КаналЗС-ЛА_", QString(), "ЗС ЛА", "ЗС ЛА.htm", "ЗС ЛА.bmp",
+         "<h4>Отчет о расчете канала ЗС-ЛА</h4>"},
+        {&TForm1::MenuItem29, 0, &TForm1::Chart1, "Радиоканал-", QDir::current().absoluteFilePath("_RadioCh"),
+         "линк.htm", "линк.htm", "линк.bmp", "<h4>Отчет о расчете радиоканала"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.namePrefix);
+        dialogs.requests.clear();
+        browser.opened.clear();
+        form->PageControl1->setCurrentIndex(4);
+        const QString folder = InFolder("Отчёты № 2/");
+        dialogs.answers = {folder + c.chosenName};
+        (form.get()->*c.item)->trigger();
+        EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+        EXPECT_EQ(form->PageControl1->currentIndex(), c.page);
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.requests[0].Folder, c.startFolder);
+        EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith(c.namePrefix))
+            << dialogs.requests[0].ProposedName.toStdString();
+
+        const QString page = folder + c.pageName, picture = folder + c.pictureName;
+        const QImage image(picture, "BMP");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), (form.get()->*c.chart)->grab().size());
+        const std::optional<std::string> html = ReadWholeFile(Platform::ToPath(page));
+        ASSERT_TRUE(html);
+        EXPECT_NE(html->find(c.title), std::string::npos);
+        const std::vector<QString> addresses = PictureAddresses(*html);
+        ASSERT_EQ(addresses.size(), 1u);
+        EXPECT_EQ(Resolved(page, addresses[0]), picture) << addresses[0].toStdString();
+        ASSERT_EQ(browser.opened.size(), 1u);
+        EXPECT_EQ(browser.opened[0].toLocalFile(), page);
+    }
+    // Every report declares its encoding; the folder holds nothing else.
+    for (const char* name : {"тропо.htm", "ЗС ЛА.htm", "линк.htm"})
+        EXPECT_EQ(ReadWholeFile(Platform::ToPath(InFolder("Отчёты № 2/") + name))->rfind("<meta charset=\"utf-8\">\n", 0),
+                  0u);
+    const fs::directory_iterator written(Platform::ToPath(InFolder("Отчёты № 2")));
+    EXPECT_EQ(std::distance(written, fs::directory_iterator()), 6);
+}
+
+TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
+    RouteInput& in = form->state().RouteIn;
+    in.FixedName = "База";
+    in.MobileName = "Авто";
+    in.PointCount = 3;
+    MakeFolder("tmp");
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (int k = 1; k <= 3; ++k) {
+        QImage image(40 + k, 30, QImage::Format_RGB32);
+        image.fill(colours[k - 1]);
+        ASSERT_TRUE(image.save(QString("tmp/%1.bmp").arg(k), "BMP"));
+    }
+    const QString chosen = InFolder("Маршруты #1/трасса.htm");
+    dialogs.answers = {chosen};
+    form->MenuItem30->trigger();
+    EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("; ").toStdString();  // no advice on a folder
+    EXPECT_EQ(form->PageControl1->currentIndex(), 4);
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].Folder, QDir::current().absoluteFilePath("tmp"));
+    EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith("КаналыТрассы-База-Авто_"));
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0].toLocalFile(), chosen);
+
+    EmptyFolder("tmp");  // as at the next start
+    const std::optional<std::string> html = ReadWholeFile(Platform::ToPath(chosen));
+    ASSERT_TRUE(html);
+    const std::vector<QString> addresses = PictureAddresses(*html);
+    ASSERT_EQ(addresses.size(), 3u);
+    for (int k = 1; k <= 3; ++k) {
+        const QImage shown(Resolved(chosen, addresses[k - 1]), "BMP");
+        ASSERT_FALSE(shown.isNull()) << addresses[k - 1].toStdString();
+        EXPECT_EQ(shown.width(), 40 + k);
+        EXPECT_EQ(shown.pixelColor(0, 0), colours[k - 1]);
+    }
+}
+
+TEST_F(Reports, CancelSelectsThePageAndWritesNothing) {
+    const std::pair<QAction*, int> reports[] = {{form->MenuItem18, 2}, {form->MenuItem1, 3}, {form->MenuItem30, 4}};
+    for (const auto& [item, page] : reports) {
+        form->PageControl1->setCurrentIndex(0);
+        dialogs.answers = {std::nullopt};
+        item->trigger();
+        EXPECT_EQ(form->PageControl1->currentIndex(), page);
+    }
+    EXPECT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
+        EXPECT_NE(entry.path().extension(), ".htm");
+        EXPECT_NE(entry.path().extension(), ".bmp");
+    }
+}
+
+}  // namespace
