@@ -1,13 +1,17 @@
-// Coverage run of the maps page over a synthetic rolling terrain: time on one
-// worker thread against one per core, and the peak memory of the process.
+// Coverage run of the maps page over a synthetic rolling terrain, below and
+// above 50 GHz: time on one worker thread against one per core, the speed-up,
+// a hash of the margin grid (the same for both counts and from one build to the
+// next unless the results change) and the peak memory of the process.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <cstring>
 #include <thread>
 
 #include "AppState.h"
+#include "BenchFigures.h"
 #include "pages/maps/Coverage.h"
 #include "pages/maps/EffHeights.h"
 
@@ -31,17 +35,37 @@ void RollingTerrain(AppState& state) {
     EffHeightmatrix(state);
 }
 
-double Seconds(AppState& state, const CoverRun& run, unsigned threads) {
-    const auto start = std::chrono::steady_clock::now();
-    CoverMargins(state, run, threads, [](int) {});
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// FNV-1a over the bytes of the margin grid, column by column.
+std::uint64_t MarginHash(const MapGrids& grid) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const auto& column : grid.Margin) {
+        const auto* byte = reinterpret_cast<const unsigned char*>(column.data());
+        for (std::size_t i = 0; i < sizeof(column); ++i) hash = (hash ^ byte[i]) * 1099511628211ull;
+    }
+    return hash;
 }
 
-std::string PeakMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return line.substr(6);
-    return " unknown";
+struct Timed {
+    double Seconds;
+    std::uint64_t Hash;
+};
+
+Timed Run(AppState& state, const CoverRun& run, unsigned threads) {
+    const auto start = std::chrono::steady_clock::now();
+    CoverMargins(state, run, threads, [](int) {});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {seconds, MarginHash(state.MapGrid)};
+}
+
+void Measure(AppState& state, const CoverRun& run, unsigned cores) {
+    ResetPeak();
+    const Timed one = Run(state, run, 1);
+    const Timed all = Run(state, run, 0);
+    std::printf("coverage 601 x 601 at %.0f GHz: 1 thread %.3f s, %u threads %.3f s, speed-up %.2f, "
+                "margins %016llx%s, peak %.1f MB\n",
+                run.Freq, one.Seconds, cores, all.Seconds, one.Seconds / all.Seconds,
+                static_cast<unsigned long long>(all.Hash), one.Hash == all.Hash ? "" : " (DIFFERS ON 1 THREAD)",
+                PeakMegabytes());
 }
 
 }  // namespace
@@ -49,18 +73,12 @@ std::string PeakMemory() {
 int main() {
     AppState state;
     RollingTerrain(state);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     CoverRun run = CoverRunOf(state.LinkIn, CoverDirection::Transmit);
     run.GammaGas = 0.01;
     run.GammaRain = 0.5;
     run.RainDist = 20;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const double one = Seconds(state, run, 1);
-    const double all = Seconds(state, run, 0);
-    std::printf("coverage 601 x 601 at %.0f GHz: 1 thread %.3f s, %u threads %.3f s, speed-up %.2f\n", run.Freq, one,
-                cores, all, one / all);
+    Measure(state, run, cores);
     state.LinkIn.St1.Freq = 60;
-    const CoverRun fresnel = CoverRunOf(state.LinkIn, CoverDirection::Transmit);
-    std::printf("coverage 601 x 601 at %.0f GHz: 1 thread %.3f s, %u threads %.3f s\n", fresnel.Freq,
-                Seconds(state, fresnel, 1), cores, Seconds(state, fresnel, 0));
-    std::printf("peak memory:%s\n", PeakMemory().c_str());
+    Measure(state, CoverRunOf(state.LinkIn, CoverDirection::Transmit), cores);
 }

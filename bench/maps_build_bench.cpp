@@ -38,13 +38,13 @@ void Measure(const char* size, int sizeIndex, int repeats) {
     AppState state;
     state.LinkIn.Lat1 = 55.8;
     state.LinkIn.Lon1 = -3.3;
-    const std::uint64_t loads = TileLoadCount();
+    const std::uint64_t loads = TileLoadCount(), reads = TileReadCount();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repeats; ++i) CalculateMaps(state, sizeIndex);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    std::printf("  %-10s %8.1f ms per build   %llu tile loads per build   peak so far %6.1f MB\n", size,
-                spent.count() / repeats, static_cast<unsigned long long>((TileLoadCount() - loads) / repeats),
-                PeakMegabytes());
+    std::printf("  %-40s %8.1f ms per build   %llu tile loads per build, %llu inflated in all   peak so far %6.1f MB\n",
+                size, spent.count() / repeats, static_cast<unsigned long long>((TileLoadCount() - loads) / repeats),
+                static_cast<unsigned long long>(TileReadCount() - reads), PeakMegabytes());
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ int main() {
     fs::current_path(folder);
     std::printf("Map grids around 55.80 N 3.30 W (peak memory measured from the start, 200 km first):\n");
     std::printf("  before any build: peak %6.1f MB\n", PeakMegabytes());
-    Measure("200 km", 0, 5);
+    Measure("200 km, first build (tiles inflated)", 0, 1);
+    Measure("200 km (target <= 80 ms)", 0, 5);
     Measure("100 km", 1, 5);
     Measure("12.5 km", 4, 5);
     fs::current_path(previous);

@@ -7,17 +7,18 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QTest>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "BenchFigures.h"
+#include "BenchFolder.h"
 #include "TForm1.h"
+#include "geodata/TileStore.h"
 #include "geodata/Tiles.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -27,26 +28,6 @@ struct Link {
     const char* Area;
     double Lat1, Lon1, Lat2, Lon2;
 };
-
-double Milliseconds(const std::function<void()>& call) {
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count();
-}
-
-fs::path MakeWorkingFolder() {
-    std::random_device rd;
-    const fs::path folder = fs::temp_directory_path() / ("orvena-bench-" + std::to_string(rd()));
-    const fs::path tiles = folder / "GeoData" / "SRTM3";
-    fs::create_directories(tiles);
-    const fs::path data(ORVENA_SHARED_DATA);
-    for (const auto& entry : fs::directory_iterator(data / "srtm"))
-        if (entry.path().extension() == ".zip") fs::copy_file(entry.path(), tiles / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(data / "itu"))
-        fs::create_symlink(entry.path(), folder / entry.path().filename());
-    return folder;
-}
 
 void Measure(TForm1& form, const Link& link) {
     RadioLinkInput& in = form.state().LinkIn;
@@ -80,11 +61,60 @@ void Measure(TForm1& form, const Link& link) {
     std::printf("  chart points: %lld per profile series\n", static_cast<long long>(form.hgtSeries->count()));
 }
 
+// Resident memory over 1,000 repeated requests on the last link: what the
+// first hundred settle at against what the last nine hundred add.
+void Growth(TForm1& form) {
+    for (int i = 0; i < 100; ++i) form.Button2Click();
+    const double settled = ResidentMegabytes();
+    const double ms = Milliseconds([&] {
+        for (int i = 0; i < 900; ++i) form.Button2Click();
+    });
+    std::printf("1,000 repeated requests: resident %.1f MB after 100, %.1f MB after 1,000 (%+.1f MB), %.1f ms each\n",
+                settled, ResidentMegabytes(), ResidentMegabytes() - settled, ms / 900);
+}
+
+// The first request for stations moved a little, so that the path is built
+// again from tiles already read: nothing is inflated.
+void MeasureWarm(TForm1& form, const Link& link) {
+    RadioLinkInput& in = form.state().LinkIn;
+    in.Lat1 = link.Lat1 + 0.01;
+    in.Lon1 = link.Lon1 + 0.01;
+    in.Lat2 = link.Lat2 - 0.01;
+    in.Lon2 = link.Lon2 - 0.01;
+    ResetPeak();
+    const std::uint64_t reads = TileReadCount();
+    const double warm = Milliseconds([&] { form.Button2Click(); });
+    std::printf("  new stations, tiles in memory %8.1f ms   peak %6.1f MB   %llu tiles inflated   (target <= 30 ms)\n",
+                warm, PeakMegabytes(), static_cast<unsigned long long>(TileReadCount() - reads));
+}
+
+// Many requests for new stations in the same area: the memory held must not grow.
+void MeasureMany(TForm1& form, const Link& link, int requests) {
+    RadioLinkInput& in = form.state().LinkIn;
+    double firstTenth = 0;
+    const double spent = Milliseconds([&] {
+        for (int k = 0; k < requests; ++k) {
+            in.Lat1 = link.Lat1 + 0.0001 * (k % 50);
+            in.Lon2 = link.Lon2 - 0.0001 * (k % 37);
+            form.Button2Click();
+            if (k == requests / 10) firstTenth = ResidentMegabytes();
+        }
+    });
+    std::printf("%d requests with new stations: %.1f ms each; resident %.1f MB after %d, %.1f MB after %d; "
+                "tiles held %.1f MB\n",
+                requests, spent / requests, firstTenth, requests / 10 + 1, ResidentMegabytes(), requests,
+                TileStoreBytes() / 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Messages (the note on the land-cover tiles that do not ship) are counted, not shown.
+    int messages = 0;
+    Platform::SetMessageSink([&messages](QWidget*, Platform::MessageKind, const QString&) { ++messages; });
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const fs::path folder = MakeWorkingFolder();
     fs::current_path(folder);
     {
@@ -93,9 +123,14 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
         for (const Link& link : {Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90},
                                  Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
-                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}})
+                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}}) {
             Measure(form, link);
+            MeasureWarm(form, link);
+        }
+        MeasureMany(form, Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90}, 1000);
+        Growth(form);
     }
+    std::printf("%d messages shown\n", messages);
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
     return 0;

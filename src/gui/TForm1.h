@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppState.h"
@@ -38,6 +39,9 @@ class FieldExits;
 class TForm2;
 class TForm3;
 enum class CoverDirection;
+enum class CoverageKmlKind;
+enum class LinkPreset;
+enum class TropoPreset;
 struct FlightMargins;
 struct CalcText;
 
@@ -153,14 +157,40 @@ public:
     void MenuItem22Click();
     Platform::FileDialog OpenDialog1{Platform::FileDialogKind::Open, QStringLiteral("_RadioCh")};
     Platform::FileDialog SaveDialog1{Platform::FileDialogKind::Save, QStringLiteral("_RadioCh")};
+    // Input-data files of "Тропосферный канал", "Канал ЗС-ЛА" and "Трасса" ("Открыть", "Сохранить")
+    void MenuItem23Click();
+    void MenuItem7Click();
+    void MenuItem27Click();
+    void MenuItem8Click();
+    void MenuItem28Click();
+    void MenuItem9Click();
+    Platform::FileDialog OpenDialog3{Platform::FileDialogKind::Open, QStringLiteral("_Tropo")};
+    Platform::FileDialog SaveDialog3{Platform::FileDialogKind::Save, QStringLiteral("_Tropo")};
+    Platform::FileDialog OpenDialog4{Platform::FileDialogKind::Open, QString()};
+    // Also the aircraft report's.
+    Platform::FileDialog SaveDialog4{Platform::FileDialogKind::Save, QString()};
+    Platform::FileDialog OpenDialog5{Platform::FileDialogKind::Open, QStringLiteral("_Trace")};
+    // Also the route report's. Not "tmp", which is emptied at every start.
+    Platform::FileDialog SaveDialog5{Platform::FileDialogKind::Save, QStringLiteral("_Trace")};
     // "Отчет": "Радиоканал", "Тропосферный канал", "Канал ЗС-ЛА", "Трасса"
     void MenuItem29Click();
     void MenuItem18Click();
     void MenuItem1Click();
     void MenuItem30Click();
     Platform::FileDialog SaveDialog2{Platform::FileDialogKind::Save, QStringLiteral("_Maps")};
-    Platform::FileDialog SaveDialog4{Platform::FileDialogKind::Save, QString()};
-    Platform::FileDialog SaveDialog5{Platform::FileDialogKind::Save, QStringLiteral("tmp")};
+    // KML: route import ("Открыть") and coverage export ("Сохранить")
+    void MenuItem10Click();
+    void MenuItem25Click();
+    void MenuItem26Click();
+    // "Типовые ИД"
+    void MenuItem12Click();
+    void MenuItem13Click();
+    void MenuItem14Click();
+    void MenuItem15Click();
+    void MenuItem17Click();
+    void MenuItem19Click();
+    void MenuItem20Click();
+    void MenuItem21Click();
 
     // Windows
     TForm2* Form2 = nullptr;
@@ -378,6 +408,15 @@ protected:
 
 private:
     void BuildMainMenu();
+    // The open and save sequence of every input-data file. Saving selects the
+    // page, proposes the name and writes the text to the chosen file (its folder
+    // made, through a temporary file). Opening shows the dialog, reads the file
+    // ("Файл поврежден" when it cannot be opened), hands its bytes to `read`,
+    // which takes all of the file or throws and takes nothing, and then refreshes the page.
+    void SaveDataFile(int page, Platform::FileDialog& dialog, const std::string& proposedName,
+                      const std::function<std::string()>& text);
+    void OpenDataFile(Platform::FileDialog& dialog, const std::function<void(std::string_view)>& read,
+                      const std::function<void()>& refresh);
     // What one report writes for the name chosen in its dialog: its pictures are
     // saved by the time the lines are built, the page is written by the sequence.
     struct ReportPage {
@@ -444,6 +483,12 @@ private:
     void BuildRouteGrid();
     void RouteFieldExit(QLineEdit* edit);
     void ShowRoutePoint(int k, const LinkChart& chart);
+    // Cell (column, row) of the point grid, rows 1 to 100.
+    void SetRouteCell(int column, int row, const std::string& text);
+    // The two coverage exports, and the presets of a page.
+    void ExportCoverage(CoverageKmlKind kind);
+    void LinkPresetClick(LinkPreset preset);
+    void TropoPresetClick(TropoPreset preset);
 
     AppState state_;
     bool showStartupWindow_;

@@ -71,4 +71,24 @@ void TForm1::BuildMainMenu() {
     Platform::BindHandler(MenuItem18, &QAction::triggered, this, &TForm1::MenuItem18Click);
     Platform::BindHandler(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     Platform::BindHandler(MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
+
+    // Input-data files of the other link pages
+    Platform::BindHandler(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
+    Platform::BindHandler(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
+    Platform::BindHandler(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
+    Platform::BindHandler(MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
+    Platform::BindHandler(MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
+    Platform::BindHandler(MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
+
+    // KML
+    Platform::BindHandler(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
+    Platform::BindHandler(MenuItem25, &QAction::triggered, this, &TForm1::MenuItem25Click);
+    Platform::BindHandler(MenuItem26, &QAction::triggered, this, &TForm1::MenuItem26Click);
+
+    // "Типовые ИД"
+    for (auto [item, handler] : {std::pair{MenuItem12, &TForm1::MenuItem12Click}, std::pair{MenuItem13, &TForm1::MenuItem13Click},
+                                 std::pair{MenuItem14, &TForm1::MenuItem14Click}, std::pair{MenuItem15, &TForm1::MenuItem15Click},
+                                 std::pair{MenuItem17, &TForm1::MenuItem17Click}, std::pair{MenuItem19, &TForm1::MenuItem19Click},
+                                 std::pair{MenuItem20, &TForm1::MenuItem20Click}, std::pair{MenuItem21, &TForm1::MenuItem21Click}})
+        Platform::BindHandler(item, &QAction::triggered, this, handler);
 }

@@ -24,6 +24,13 @@ void ShowPicture(CanvasImage* image, const MapPicture& picture) {
     image->update();
 }
 
+// A label placed without a layout keeps the size of its first text unless it
+// is fitted to each new one.
+void SetFittingText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
 // Black circle of pen width 3 in the square (297, 297)-(303, 303), with the canvas's brush.
 void CentreMark(CanvasImage* image) {
     image->pen() = QPen(Qt::black, 3, Qt::SolidLine);
@@ -63,8 +70,8 @@ void TForm1::Map2Clear() {
 void TForm1::MapHgtDraw() {
     const HeightBands bands = ScanHeightBands(state_.MapGrid);
     const std::array<std::string, 10> boundaries = BandBoundaryTexts(bands);
-    for (int k = 0; k < 10; ++k) bandLabels_[k]->setText(QString::fromStdString(boundaries[k]));
-    Label123->setText(QString::number(bands.Max));
+    for (int k = 0; k < 10; ++k) SetFittingText(bandLabels_[k], QString::fromStdString(boundaries[k]));
+    SetFittingText(Label123, QString::number(bands.Max));
     for (int k = 0; k < 10; ++k) PaintSwatch(bandSwatches_[k], kHeightBandColours[k]);
     ShowPicture(Image1, HeightMapPicture(state_.MapGrid, bands));
     CentreMark(Image1);
@@ -90,7 +97,7 @@ void TForm1::CircleZone() {
             for (int r = 60; r <= 420; r += 60) p.drawEllipse(QRect(kMapCentre - r, kMapCentre - r, 2 * r, 2 * r));
         });
     }
-    Label68->setText(QString::fromStdString(RingSpacingText(state_.MapGrid, ComboBox25->currentIndex())));
+    SetFittingText(Label68, QString::fromStdString(RingSpacingText(state_.MapGrid, ComboBox25->currentIndex())));
     Label57->show();
     Label68->show();
 }

@@ -21,6 +21,10 @@ constexpr int kSizeGroupX = 380;
 constexpr int kCoverButtonsX = 535;
 constexpr int kStation2X = 666;
 constexpr int kStation2Y = 626;
+// The coverage progress and its direction, on the station-2 group's top edge
+// right of its title, clear of the maps.
+constexpr int kProgressX = kStation2X + 150;
+constexpr int kProgressY = kStation2Y;
 
 // Station-2 values: caption and value label, in two rows.
 struct Station2Value {
@@ -50,6 +54,9 @@ QWidget* TForm1::BuildStation2Group() {
         auto* value = Named<QLabel>(v.name);
         value->setStyleSheet("color: red; font-weight: bold;");
         value->setMinimumWidth(v.column == 2 ? 200 : 60);
+        QSizePolicy policy = value->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);  // the group keeps its columns while values come and go
+        value->setSizePolicy(policy);
         this->*v.value = value;
         QLabel* caption = v.value == &TForm1::Label54 ? (Label28 = Named<QLabel>("Label28", v.caption)) : new QLabel(v.caption);
         grid->addWidget(caption, v.row, v.column);
@@ -93,7 +100,7 @@ void TForm1::BuildMapsControls() {
     Label52 = Named<QLabel>("Label52", "Прием");
     for (QLabel* direction : {Label51, Label52}) {
         direction->setParent(page);
-        direction->move(kCoverButtonsX - 60, kControlsY - 18);
+        direction->move(kProgressX - 64, kProgressY - 3);
         direction->setStyleSheet("color: blue; font-weight: bold;");
         direction->hide();
     }
@@ -111,7 +118,7 @@ void TForm1::BuildMapsControls() {
     ProgressBar1->setRange(0, 600);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setParent(page);
-    ProgressBar1->setGeometry(kStation2X, 588, 600, 14);
+    ProgressBar1->setGeometry(kProgressX, kProgressY, kStation2X + 600 - kProgressX, 12);
     ProgressBar1->hide();
 
     QWidget* station2 = BuildStation2Group();

@@ -4,12 +4,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <memory>
+
 #include "TForm1.h"
 #include "pages/maps/CalculateMaps.h"
 #include "pages/maps/MapRebuild.h"
 #include "pages/maps/MapSize.h"
 #include "pages/maps/MapTexts.h"
 #include "platform/BusyCursor.h"
+#include "platform/MissingTilesMessage.h"
 
 void TForm1::ComboBox25Change() {
     SelectMapSize(state_, ComboBox25->currentIndex());
@@ -17,26 +20,32 @@ void TForm1::ComboBox25Change() {
 }
 
 void TForm1::Button6Click() {
-    const BusyCursor busy;
-    if (MapsNeedRebuild(state_)) {
-        for (QWidget* control : std::initializer_list<QWidget*>{Button12, Button14, Button13, CheckBox2})
-            control->setEnabled(false);
-        for (QLabel* label : {Label52, Label51, Label54, Label84, Label87, Label91, Label95, Label93}) label->hide();
-        Label110->show();
-        PageControl1->repaint();
-        Label84->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lat2, 2)));
-        Label87->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lon2, 2)));
-        CalculateMaps(state_, ComboBox25->currentIndex());
-        state_.MapGrid.SelectMode = false;
+    bool rebuilt = false;
+    {
+        const BusyCursor busy;
+        if (MapsNeedRebuild(state_)) {
+            for (QWidget* control : std::initializer_list<QWidget*>{Button12, Button14, Button13, CheckBox2})
+                control->setEnabled(false);
+            for (QLabel* label : {Label52, Label51, Label54, Label84, Label87, Label91, Label95, Label93}) label->hide();
+            Label110->show();
+            PageControl1->repaint();
+            Label84->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lat2, 2)));
+            Label87->setText(QString::fromStdString(RoundedText(state_.LinkIn.Lon2, 2)));
+            // The note goes when the build ends, also when a tile error ends it.
+            const std::unique_ptr<QLabel, void (*)(QLabel*)> opening(Label110, [](QLabel* label) { label->hide(); });
+            CalculateMaps(state_, ComboBox25->currentIndex());
+            state_.MapGrid.SelectMode = false;
+            rebuilt = true;
+        }
+        MapHgtDraw();
+        MapLCDraw();
+        CircleZone();
+        ExistLineDraw();
+        Button12->setEnabled(true);
+        Button14->setEnabled(true);
+        Label51->hide();
+        Label52->hide();
+        state_.StationsSwapped = false;
     }
-    MapHgtDraw();
-    MapLCDraw();
-    CircleZone();
-    ExistLineDraw();
-    Label110->hide();
-    Button12->setEnabled(true);
-    Button14->setEnabled(true);
-    Label51->hide();
-    Label52->hide();
-    state_.StationsSwapped = false;
+    if (rebuilt) Platform::ShowMissingTiles(this, state_.MapGrid.MissingHgtTiles, state_.MapGrid.MissingLcvTiles);
 }

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "TForm1.h"
@@ -95,6 +96,12 @@ void TForm1::BuildMapsPage() {
     // Height legend, left of the height map, highest band on top.
     Label102 = Named<QLabel>("Label102", "Высота, м");
     Label123 = Named<QLabel>("Label123");
+    // The caption fits the legend column left of the map.
+    QFont captionFont = Label102->font();
+    while (captionFont.pointSizeF() > 6 && QFontMetrics(captionFont).horizontalAdvance(Label102->text()) > kHeightMapX - kLegendX - 2)
+        captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+    Label102->setFont(captionFont);
+    Label102->adjustSize();
     place(Label102, kLegendX, kMapY);
     place(Label123, kLegendX, kMapY + 18);
     heightLegend_ = {Label102, Label123};

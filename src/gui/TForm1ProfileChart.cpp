@@ -9,6 +9,7 @@
 
 #include "TForm1.h"
 #include "widgets/ChartPoints.h"
+#include "widgets/ProfileAxes.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ QChartView* TForm1::BuildProfileChart(ProfileChart which) {
 void TForm1::FillProfileChart(QChartView* view, const std::vector<QLineSeries*>& series, const LinkChart& points) {
     QChart* chart = view->chart();
     ShowChartPoints(chart, series, points.Series);
+    RoundProfileAxes(chart, points.Series[LinkSeries::hgtSeries]);
     SetPlainTitle(chart, points.Title);
     chart->legend()->show();
 }

@@ -11,11 +11,13 @@
 
 #include "TForm1.h"
 #include "InputSetCheck.h"
+#include "pages/NameField.h"
 #include "TForm3.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/LinkRequest.h"
 #include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
+#include "platform/MissingTilesMessage.h"
 
 void TForm1::SetID() {
     RadioLinkInput& in = state_.LinkIn;
@@ -60,12 +62,12 @@ void TForm1::LinkFieldExit(QLineEdit* edit) {
 }
 
 void TForm1::Edit18Exit() {
-    state_.LinkIn.Name1 = Edit18->text().toStdString();
+    state_.LinkIn.Name1 = NameFieldText(Edit18->text().toStdString());
     SetID();
 }
 
 void TForm1::Edit19Exit() {
-    state_.LinkIn.Name2 = Edit19->text().toStdString();
+    state_.LinkIn.Name2 = NameFieldText(Edit19->text().toStdString());
     SetID();
 }
 
@@ -110,10 +112,13 @@ void TForm1::Button2Click() {
     AddCoincidentStations(problems, in.Lat1, in.Lon1, in.Lat2, in.Lon2);
     if (RefuseCalculation(this, problems)) return;  // the last results stay
 
-    const BusyCursor busy;
-    TraceClear();
-    PageControl1->repaint();  // the cleared results stay visible while the calculation runs
-    ShowLinkOutcome(RequestLink(state_));
+    {
+        const BusyCursor busy;
+        TraceClear();
+        PageControl1->repaint();  // the cleared results stay visible while the calculation runs
+        ShowLinkOutcome(RequestLink(state_));
+    }
+    Platform::ShowMissingTiles(this, state_.LinkPath.MissingHgtTiles, state_.LinkPath.MissingLcvTiles);
 }
 
 void TForm1::Button18Click() {

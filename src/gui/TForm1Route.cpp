@@ -11,6 +11,7 @@
 
 #include "InputSetCheck.h"
 #include "TForm1.h"
+#include "pages/NameField.h"
 #include "files/Folders.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/LinkInputRules.h"
@@ -21,6 +22,7 @@
 #include "platform/ChartPicture.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
+#include "platform/MissingTilesMessage.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -60,6 +62,8 @@ void TForm1::SetID_5() {
     Label72->setText(QString::fromStdString(FormatRounded(LostMinutesPerYear(in.QTime))));
 }
 
+void TForm1::SetRouteCell(int column, int row, const std::string& text) { SetCell(StringGrid1, column, row, text); }
+
 void TForm1::TraceClear_5() {
     for (QLineSeries* series : routeProfileSeries_) series->clear();
     Chart5->chart()->setTitle(" - ");
@@ -72,12 +76,12 @@ void TForm1::RouteFieldExit(QLineEdit* edit) {
 }
 
 void TForm1::Edit93Exit() {
-    state_.RouteIn.FixedName = Edit93->text().toStdString();
+    state_.RouteIn.FixedName = NameFieldText(Edit93->text().toStdString());
     SetID_5();
 }
 
 void TForm1::Edit94Exit() {
-    state_.RouteIn.MobileName = Edit94->text().toStdString();
+    state_.RouteIn.MobileName = NameFieldText(Edit94->text().toStdString());
     SetID_5();
 }
 
@@ -117,8 +121,6 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     // The picture's name is made from the point number alone; it replaces
     // whatever stands there, a symbolic link included, never its target.
     MakeFolder("tmp");
-    // The hidden chart lays out its new title only when asked: the picture shows this point's.
-    Chart5->chart()->layout()->activate();
     SaveChartPicture(Chart5, "tmp/" + std::to_string(k) + ".bmp");
 
     const RouteInput& in = state_.RouteIn;
@@ -143,5 +145,6 @@ void TForm1::Button17Click() {
         PageControl1->repaint();
         CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
     }
+    Platform::ShowMissingTiles(this, state_.RoutePath.MissingHgtTiles, state_.RoutePath.MissingLcvTiles);
     Platform::ShowMessage(this, "Расчет окончен");
 }

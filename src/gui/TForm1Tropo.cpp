@@ -9,13 +9,16 @@
 
 #include "InputSetCheck.h"
 #include "TForm1.h"
+#include "pages/NameField.h"
 #include "pages/Availability.h"
 #include "pages/tropo/DishAntenna.h"
 #include "pages/tropo/TropoRequest.h"
 #include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
+#include "platform/MissingTilesMessage.h"
 #include "widgets/ChartPoints.h"
+#include "widgets/ProfileAxes.h"
 
 void TForm1::SetID_() {
     TropoInput& in = state_.TropoIn;
@@ -44,12 +47,12 @@ void TForm1::TropoFieldExit(QLineEdit* edit) {
 }
 
 void TForm1::Edit36Exit() {
-    state_.TropoIn.Name1 = Edit36->text().toStdString();
+    state_.TropoIn.Name1 = NameFieldText(Edit36->text().toStdString());
     SetID_();
 }
 
 void TForm1::Edit37Exit() {
-    state_.TropoIn.Name2 = Edit37->text().toStdString();
+    state_.TropoIn.Name2 = NameFieldText(Edit37->text().toStdString());
     SetID_();
 }
 
@@ -91,11 +94,9 @@ void TForm1::Button27Click() {
         PageControl1->repaint();  // the cleared results stay visible while the calculation runs
         outcome = RequestTropo(state_);
     }
-    if (outcome.NoScatter) {
-        Platform::ShowMessage(this, "Тропосферного канала нет!");
-        return;
-    }
-    ShowTropoOutcome(outcome);
+    if (!outcome.NoScatter) ShowTropoOutcome(outcome);
+    Platform::ShowMissingTiles(this, state_.TropoPath.MissingHgtTiles, state_.TropoPath.MissingLcvTiles);
+    if (outcome.NoScatter) Platform::ShowMessage(this, "Тропосферного канала нет!");
 }
 
 void TForm1::ShowTropoOutcome(const TropoOutcome& outcome) {
@@ -105,5 +106,6 @@ void TForm1::ShowTropoOutcome(const TropoOutcome& outcome) {
     for (QLabel* heading : tropoColumnHeadings_) heading->show();
     QChart* chart = Chart2->chart();
     ShowChartPoints(chart, tropoSeries_, outcome.Chart.Series);
+    RoundProfileAxes(chart, outcome.Chart.Series[TropoSeries::hgtSeries_]);
     SetPlainTitle(chart, outcome.Chart.Title);
 }

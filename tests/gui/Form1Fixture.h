@@ -66,7 +66,12 @@ protected:
         fs::create_directories("GeoData/SRTM3");
         for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
             fs::copy_file(SrtmDir() / name, fs::path("GeoData/SRTM3") / name);
-        for (const auto& map : fs::directory_iterator(ItuDir())) fs::create_symlink(map.path(), map.path().filename());
+        LinkItuMaps();
+    }
+    // Links the real ITU-R maps into the working folder.
+    static void LinkItuMaps() {
+        for (const auto& map : std::filesystem::directory_iterator(ItuDir()))
+            std::filesystem::create_symlink(map.path(), map.path().filename());
     }
 
     ScratchDir folder_;

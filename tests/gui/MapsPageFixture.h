@@ -9,7 +9,7 @@
 #include "widgets/CanvasImage.h"
 
 // Heights and classes of the one tile present, N55W004; its neighbours are
-// missing (height 0, water). West of 3.5 W the land lies at 100 m, east of it
+// missing (height 0, no land-cover data). West of 3.5 W the land lies at 100 m, east of it
 // at 500 m; the north-west quarter of the tile is water.
 inline int TileHeight(int, int c) { return c < 600 ? 100 : 500; }
 inline int TileClass(int r, int c) { return r < 600 && c < 300 ? 0 : 11; }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <cmath>
+
 #include "Form1Fixture.h"
 #include "geodata/Tiles.h"
 
@@ -50,7 +52,7 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
 
     EXPECT_EQ(form->hgtSeries->count(), 1071);
     EXPECT_EQ(form->hlcSeries->count(), 1071);
-    EXPECT_EQ(form->hseSeries->count(), 1071);  // no land-cover tiles: water everywhere
+    EXPECT_EQ(form->hseSeries->count(), 0);  // no land-cover tiles: no data, no water
     EXPECT_EQ(form->h1antSeries->count(), 2);
     EXPECT_EQ(form->hLOSSeries->count(), 2);
     QChart* chart = form->Chart1->chart();
@@ -61,12 +63,36 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
     EXPECT_LE(axisX->min(), 0);
     EXPECT_GE(axisX->max(), 53.44);
     EXPECT_LT(axisX->max(), 56);
+    // Round ticks: the distance from 0 to the path length, heights at whole tick steps.
+    EXPECT_EQ(axisX->min(), 0);
+    EXPECT_EQ(axisX->max(), form->hgtSeries->at(form->hgtSeries->count() - 1).x());
+    EXPECT_EQ(axisX->tickInterval(), 10);
+    auto* axisY = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(axisY, nullptr);
+    const double yStep = (axisY->max() - axisY->min()) / (axisY->tickCount() - 1);
+    EXPECT_EQ(std::fmod(axisY->min(), yStep), 0) << axisY->min() << " " << yStep;
+    EXPECT_EQ(std::fmod(axisY->max(), yStep), 0) << axisY->max() << " " << yStep;
+    // No land-cover tiles ship: the user is told which, once per request.
+    EXPECT_EQ(recorder.messages,
+              QStringList{"Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных»."});
 
     const QString margin = Text(form->Label8);
     const std::uint64_t loads = TileLoadCount();
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     EXPECT_EQ(TileLoadCount(), loads);
     EXPECT_EQ(Text(form->Label8), margin);
+    EXPECT_EQ(recorder.messages.size(), 2);
+}
+
+TEST_F(LinkCalculation, APathOverAMissingHeightTileNamesIt) {
+    EnterSouthernUplandsLink();
+    EnterAndTab(form->Edit8, "56.2");  // station 2 in N56W003, which is missing
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].startsWith("Нет тайлов высот в GeoData/SRTM3: N56W004, N56W003. Высота в них принята равной 0 м.\n"))
+        << recorder.messages[0].toStdString();
+    EXPECT_FALSE(Text(form->Label8).isEmpty());  // the results are shown all the same
 }
 
 TEST_F(LinkCalculation, SwapClearsTheResultsAndShowsTheExchangedStations) {

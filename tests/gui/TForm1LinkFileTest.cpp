@@ -110,15 +110,16 @@ TEST_F(LinkFile, CancelledOrUnreadableOpenStillClearsResultsAndMaps) {
     EXPECT_EQ(form->state().LinkIn.Lat1, before.Lat1);
 }
 
-TEST_F(LinkFile, DamagedFileStopsWithAnErrorAndNoRefresh) {
+TEST_F(LinkFile, DamagedFileStopsWithAnErrorAndChangesNothing) {
     const QString file = InFolder("bad.dat");
     std::ofstream(Platform::ToPath(file)) << " 12.5\n 13,5\n";
     const QString shownLon = form->Edit15->text();
+    const RadioLinkInput before = form->state().LinkIn;
     dialogs.answers = {file};
     form->MenuItem6->trigger();
     ASSERT_EQ(recorder.errors.size(), 1);
-    EXPECT_TRUE(recorder.errors[0].contains("13,5"));
-    EXPECT_EQ(form->state().LinkIn.Lat1, 12.5);  // read before the error
+    EXPECT_TRUE(recorder.errors[0].contains("строке 2 \"13,5\""));
+    EXPECT_EQ(form->state().LinkIn.Lat1, before.Lat1);  // nothing of the file is kept
     EXPECT_EQ(form->Edit15->text(), shownLon);
 }
 

@@ -17,8 +17,7 @@ class Coverage : public MapsPage {
 protected:
     void BeforeStart() override {
         MapsPage::BeforeStart();
-        for (const auto& map : std::filesystem::directory_iterator(ItuDir()))
-            std::filesystem::create_symlink(map.path(), map.path().filename());
+        LinkItuMaps();
     }
 
     // On every lattice cell (every 4th in x and y) whose pixel was not black
@@ -92,7 +91,8 @@ TEST_F(Coverage, TransmitRunFillsTheMarginsDrawsDotsAndLegend) {
     QTest::mouseClick(form->Button13, Qt::LeftButton);
     ExpectDots(heightMap, form->Image1->canvas(), MarginDots(g, true));
     ExpectDots(classMap, form->Image3->canvas(), MarginDots(g, true));
-    EXPECT_EQ(ClassPixel(40, 520), classMap.pixel(40, 520) & 0xFFFFFF);  // water: the blue dot is gone
+    EXPECT_EQ(ClassPixel(150, 200), classMap.pixel(150, 200) & 0xFFFFFF);  // water: the dot is gone
+    EXPECT_EQ(ClassPixel(40, 520), kMarginBlue);  // the missing tile to the west is no data, not water
     EXPECT_EQ(ClassPixel(280, 520), kMarginGreen);                        // cropland keeps its dot
     EXPECT_EQ(std::vector<double>(g.Margin[520].begin(), g.Margin[520].end()), column520);
 

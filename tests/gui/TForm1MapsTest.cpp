@@ -24,7 +24,7 @@ TEST_F(MapsPage, OpenDrawsHeightBandsWaterAndClasses) {
     EXPECT_EQ(HeightPixel(200, 400), 0x99FF66u);  // 100 m: on the boundary of bands 1 and 2, so band 2
     EXPECT_EQ(HeightPixel(400, 400), 0xCC6633u);  // 500 m: band 9
     EXPECT_EQ(HeightPixel(200, 200), 0x4066FFu);  // water in the tile
-    EXPECT_EQ(HeightPixel(10, 400), 0x4066FFu);   // the missing tile to the west
+    EXPECT_EQ(HeightPixel(10, 400), 0x336600u);   // the missing tile to the west: no data, so the band of 0 m
     EXPECT_EQ(HeightPixel(298, 300), 0x000000u);  // centre mark
     EXPECT_EQ(ClassPixel(200, 400), 0x996633u);   // cropland
     EXPECT_EQ(ClassPixel(200, 200), 0x4066FFu);
@@ -248,6 +248,45 @@ TEST_F(MapsPage, PickLeavesTheOldLinkBlackAndEveryClickClearsTheResults) {
     }
     EXPECT_GT(black, 10);
     EXPECT_GT(magenta, 10);
+}
+
+TEST_F(MapsPage, LegendLabelsFitEachNewTextAndMissingTilesAreNamed) {
+    form->ComboBox25->setCurrentIndex(4);  // 12.5 km: a ring step of 1.25 km
+    form->ComboBox25Change();
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_EQ(form->Label68->text(), "1.25");
+    // Labels that first showed short texts take the width of longer ones.
+    form->state().MapGrid.Heights[0][0] = 14141;
+    form->MapHgtDraw();
+    form->CircleZone();
+    for (QLabel* label : {form->Label123, form->Label55, form->Label113, form->Label68, form->Label102})
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+    EXPECT_LE(form->Label102->x() + form->Label102->width(), form->Image1->x());  // the caption clears the map
+    EXPECT_TRUE(recorder.messages.isEmpty());  // this map lies inside the one tile present
+
+    // At 100 km the map reaches the missing tiles around it and names them.
+    form->ComboBox25->setCurrentIndex(1);
+    form->ComboBox25Change();
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].startsWith("Нет тайлов высот в GeoData/SRTM3: N55W005, N55W003. "))
+        << recorder.messages[0].toStdString();
+    EXPECT_FALSE(form->Label110->isVisible());
+}
+
+TEST_F(MapsPage, ATileErrorTakesTheOpeningNoteAway) {
+    WriteZip("GeoData/SRTM3/N55W004.hgt.zip", {{"N55W004.hgt", "short"}});
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    ASSERT_EQ(recorder.errors.size(), 1);
+    EXPECT_TRUE(recorder.errors[0].contains("N55W004.hgt")) << recorder.errors[0].toStdString();
+    EXPECT_FALSE(form->Label110->isVisible());
+}
+
+TEST_F(MapsPage, TheCoverageProgressAndItsDirectionStayClearOfTheMaps) {
+    for (QWidget* part : std::initializer_list<QWidget*>{form->ProgressBar1, form->Label51, form->Label52})
+        for (CanvasImage* map : {form->Image1, form->Image3})
+            EXPECT_FALSE(part->geometry().intersects(map->geometry())) << part->objectName().toStdString();
 }
 
 }  // namespace

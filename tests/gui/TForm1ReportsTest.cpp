@@ -113,7 +113,7 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("; ").toStdString();  // no advice on a folder
     EXPECT_EQ(form->PageControl1->currentIndex(), 4);
     ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].Folder, QDir::current().absoluteFilePath("tmp"));
+    EXPECT_EQ(dialogs.requests[0].Folder, QDir::current().absoluteFilePath("_Trace"));  // not "tmp", emptied at start
     EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith("КаналыТрассы-База-Авто_"));
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_EQ(browser.opened[0].toLocalFile(), chosen);

@@ -79,7 +79,10 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     SetCell(2, 3, "200");  // out of range: shown as 0
     form->Button17->click();
     ASSERT_EQ(recorder.errors, QStringList());
-    EXPECT_EQ(recorder.messages, QStringList{"Расчет окончен"});
+    // The tiles the route missed are named before the calculation is reported done.
+    ASSERT_EQ(recorder.messages.size(), 2);
+    EXPECT_TRUE(recorder.messages[0].contains("Нет тайлов подстилающей поверхности в GeoData/LCV: ")) << recorder.messages[0].toStdString();
+    EXPECT_EQ(recorder.messages[1], "Расчет окончен");
     EXPECT_EQ(Cell(2, 3), "0");
     EXPECT_EQ(Cell(0, 1), "1");
     EXPECT_FALSE(Cell(3, 1).isEmpty());
@@ -94,6 +97,10 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     ASSERT_FALSE(first.isNull());
     EXPECT_NE(first.copy(0, 0, first.width(), 45), second.copy(0, 0, second.width(), 45));
     EXPECT_FALSE(form->Chart5->isVisible());
+    // The last picture is the chart as laid out for its own point, title included.
+    QApplication::sendPostedEvents();
+    const QImage laidOut = form->Chart5->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QImage("tmp/2.bmp").convertToFormat(QImage::Format_RGB32), laidOut);
 }
 
 TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {

@@ -7,12 +7,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "Form1Fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The fixture ships height tiles only.
+const QString kNoLandCover = "Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных».";
 
 // The main window with its troposcatter page in front.
 class TropoPage : public Form1Test {
@@ -113,7 +118,8 @@ TEST_F(TropoCalculation, CalculateFillsResultsAndChart) {
     EXPECT_FALSE(form->Label133->isVisible());
     QTest::mouseClick(form->Button31, Qt::LeftButton);
     ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
-    ASSERT_TRUE(recorder.messages.isEmpty());
+    // No land-cover tiles: the user is told, and the results are shown all the same.
+    EXPECT_EQ(recorder.messages, QStringList{kNoLandCover});
 
     EXPECT_EQ(form->Label118->text(), "123.53");
     EXPECT_EQ(form->Label120->text(), "144");
@@ -126,7 +132,15 @@ TEST_F(TropoCalculation, CalculateFillsResultsAndChart) {
     EXPECT_TRUE(form->Label121->isVisible());
 
     const std::size_t points = static_cast<std::size_t>(form->state().TropoPath.N) + 1;
-    EXPECT_EQ(static_cast<std::size_t>(form->hgtSeries_->count()), points);
+    // The profile is drawn at the plot's resolution: from end to end, at most
+    // four points a pixel column.
+    const QList<QPointF> profile = form->hgtSeries_->points();
+    const double columns = std::ceil(form->Chart2->chart()->plotArea().width() * qApp->devicePixelRatio());
+    ASSERT_GT(columns, 100);
+    EXPECT_LE(static_cast<double>(profile.size()), std::min(static_cast<double>(points), 4 * columns + 4));
+    EXPECT_GT(static_cast<double>(profile.size()), columns);
+    EXPECT_EQ(profile.front().x(), 0);
+    EXPECT_DOUBLE_EQ(profile.back().x(), form->h2antSeries_->at(0).x());
     EXPECT_EQ(form->Chart2LineSeries5_->count(), 5);
     EXPECT_EQ(form->h2antSeries_->count(), 2);
     QChart* chart = form->Chart2->chart();
@@ -146,7 +160,7 @@ TEST_F(TropoCalculation, CalculateFillsResultsAndChart) {
 TEST_F(TropoCalculation, AStationInSightIsRefused) {
     EnterStations("55.99", "-3.1", "55.99", "-3.0");
     QTest::mouseClick(form->Button31, Qt::LeftButton);
-    EXPECT_EQ(recorder.messages, QStringList{"Тропосферного канала нет!"});
+    EXPECT_EQ(recorder.messages, (QStringList{kNoLandCover, "Тропосферного канала нет!"}));
     EXPECT_EQ(form->Label118->text(), "");
     EXPECT_EQ(form->hgtSeries_->count(), 0);
     EXPECT_EQ(form->state().TropoIn.PrevLon2, -3.0);

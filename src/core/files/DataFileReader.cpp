@@ -1,17 +1,15 @@
 #include "files/DataFileReader.h"
 
 #include <charconv>
-#include <stdexcept>
+
+#include "files/DataFileBytes.h"
+#include "text/Utf8.h"
 
 namespace {
 
 bool IsSpace(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-[[noreturn]] void Invalid(std::string_view token) {
-    throw std::invalid_argument("Неверные данные в файле: \"" + std::string(token) + "\" не является числом");
-}
 
 // Length of the run of digits at the start of `s`.
 std::size_t Digits(std::string_view s) {
@@ -44,55 +42,93 @@ bool IsRealText(std::string_view s) {
     return i == s.size();
 }
 
+// At most this many characters of a bad token go into the message.
+constexpr std::size_t kQuotedChars = 40;
+
 }  // namespace
+
+void DataFileReader::Missing() const {
+    throw DataFileError("Файл не прочитан: он обрывается, строки " + std::to_string(LineNumberAt(text_, pos_)) +
+                        " в нем нет.");
+}
+
+void DataFileReader::Unfinished() const {
+    throw DataFileError("Файл не прочитан: он обрывается, строка " + std::to_string(LineNumberAt(text_, pos_)) +
+                        " не закончена.");
+}
+
+void DataFileReader::NotANumber(std::string_view token, std::size_t start) const {
+    const std::string_view quoted = Utf8Prefix(token, kQuotedChars);
+    throw DataFileError("Файл не прочитан: в строке " + std::to_string(LineNumberAt(text_, start)) + " \"" +
+                        std::string(quoted) + (quoted.size() < token.size() ? "…" : "") + "\" не является числом.");
+}
 
 std::string_view DataFileReader::Token() {
     while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+    if (AtEnd()) Missing();
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !IsSpace(text_[pos_])) ++pos_;
     return text_.substr(start, pos_ - start);
 }
 
-double DataFileReader::Real() {
-    if (AtEnd()) throw std::invalid_argument("Неверные данные в файле: файл закончился раньше времени");
+double DataFileReader::Number() {
     const std::string_view token = Token();
-    if (token.empty()) return 0;
-    if (!IsRealText(token)) Invalid(token);
-    const bool negative = token.front() == '-';
+    const std::size_t start = pos_ - token.size();
+    if (!IsRealText(token)) NotANumber(token, start);
     std::string_view body = token;
     if (body.front() == '+' || body.front() == '-') body.remove_prefix(1);
     double value = 0;
     const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
     // A value beyond the range of a double cannot be stored.
-    if (ec != std::errc() || end != body.data() + body.size()) Invalid(token);
-    return negative ? -value : value;
-}
-
-long long DataFileReader::Integer() {
-    const std::string_view token = Token();
-    if (token.empty()) return 0;
-    std::string_view body = token;
-    if (body.front() == '+') body.remove_prefix(1);
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (ec != std::errc() || end != body.data() + body.size()) Invalid(token);
-    return value;
-}
-
-std::string DataFileReader::String() {
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
-    std::string value(text_.substr(start, pos_ - start));
-    SkipLineEnd();
-    return value;
+    if (ec != std::errc() || end != body.data() + body.size()) NotANumber(token, start);
+    return token.front() == '-' ? -value : value;
 }
 
 void DataFileReader::EndLine() {
     while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
-    SkipLineEnd();
+    if (AtEnd()) Unfinished();
+    const bool cr = text_[pos_] == '\r';
+    ++pos_;
+    if (cr && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;  // CR LF; a lone CR ends the line too
 }
 
-void DataFileReader::SkipLineEnd() {
-    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;  // CR LF or a lone CR
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+void DataFileReader::Real(double& value) {
+    value = Number();
+    EndLine();
+}
+
+void DataFileReader::Availability(double& value) {
+    Real(value);
+    if (value < 1) value *= 100;
+}
+
+void DataFileReader::Pair(double& first, double& second) {
+    first = Number();
+    second = Number();
+    EndLine();
+}
+
+void DataFileReader::Byte(unsigned char& value) {
+    const std::string_view token = Token();
+    const std::size_t start = pos_ - token.size();
+    std::string_view body = token;
+    if (body.front() == '+') body.remove_prefix(1);
+    long long whole = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), whole);
+    if (ec != std::errc() || end != body.data() + body.size()) NotANumber(token, start);
+    value = static_cast<unsigned char>(whole);  // its lowest 8 bits
+    EndLine();
+}
+
+void DataFileReader::Text(std::string& value) {
+    if (AtEnd()) Missing();
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
+    value.assign(text_.substr(start, pos_ - start));
+    EndLine();
+}
+
+void DataFileReader::Header(std::string_view) {
+    std::string ignored;
+    Text(ignored);
 }

@@ -1,31 +1,72 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// Reading side of the input-data files: items are taken one after another,
-// by position; line ends LF, CR LF and a lone CR are all accepted.
-// A number that breaks the rules throws std::invalid_argument.
+// Reading side of the input-data files: the items of a file's table of lines,
+// taken one after another by position (DataFileText is the writing side, with
+// the same calls). Line ends LF, CR LF and a lone CR are all accepted.
+//
+// Every line must be there in full: a number that breaks the rules, a missing
+// line or a line cut before its line end throws DataFileError, whose message
+// names the line. Callers read into a copy and keep it only when the whole
+// file has been read.
 class DataFileReader {
 public:
+    // `text` as DataFileTextOf returns it.
     explicit DataFileReader(std::string_view text) : text_(text) {}
 
-    // Skips blanks and line ends before the number. Only blanks and line ends
-    // left: 0. Nothing left at all: an error.
-    double Real();
-    // As Real, but nothing left at all also gives 0.
-    long long Integer();
-    // The characters up to the next line end, then the line end; empty at the end of the file.
-    std::string String();
-    // Skips the rest of the current line and its line end.
-    void EndLine();
+    // One real, then the rest of its line.
+    void Real(double& value);
+    // As Real; a value below 1 is a fraction and is taken times 100 (0.995 is 99.5).
+    void Availability(double& value);
+    // Two reals, the second one the next number wherever it stands, then the rest of the line.
+    void Pair(double& first, double& second);
+    // An integer line whose lowest 8 bits are kept.
+    void Byte(unsigned char& value);
+    // The characters up to the line end, blanks kept.
+    void Text(std::string& value);
+    // A first line that names the kind of file: read, not compared.
+    void Header(std::string_view);
+    // The last line of a file, with no line end: every value of the columns in
+    // order, each as the next number wherever it stands. A file that has ended
+    // before this line leaves the columns as they are.
+    template <class... Columns>
+    void LastLine(Columns&... columns) {
+        if (AtEnd()) return;
+        ((ReadAll(columns)), ...);
+    }
+    // Pairs, one per line, up to the first one whose first value `ends` the list
+    // (it is read), and up to the last element at most; the elements after it are 0.
+    template <std::size_t N, class Ends>
+    void PairList(std::array<double, N>& first, std::array<double, N>& second, Ends ends) {
+        first.fill(0);
+        second.fill(0);
+        for (std::size_t i = 0; i < N; ++i) {
+            Pair(first[i], second[i]);
+            if (ends(first[i])) break;
+        }
+    }
+
     // True when no character at all remains.
     bool AtEnd() const { return pos_ >= text_.size(); }
 
 private:
-    // The next run of characters above code 32; empty when only blanks remain.
+    template <class Column>
+    void ReadAll(Column& column) {
+        for (double& value : column) value = Number();
+    }
+    // The next token as a real.
+    double Number();
+    // The next run of characters above code 32; a missing line when only blanks remain.
     std::string_view Token();
-    void SkipLineEnd();
+    // The rest of the current line and its line end, which must be there.
+    void EndLine();
+    [[noreturn]] void Missing() const;
+    [[noreturn]] void Unfinished() const;
+    [[noreturn]] void NotANumber(std::string_view token, std::size_t start) const;
 
     std::string_view text_;
     std::size_t pos_ = 0;

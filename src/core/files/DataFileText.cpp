@@ -45,27 +45,27 @@ void DataFileText::AppendReal(double value) {
     lineStarted_ = true;
 }
 
-DataFileText& DataFileText::EndItem(bool endLine) {
-    if (endLine) {
-        text_ += kLineEnd;
-        lineStarted_ = false;
-    }
-    return *this;
+void DataFileText::EndLine() {
+    text_ += kLineEnd;
+    lineStarted_ = false;
 }
 
-DataFileText& DataFileText::Reals(std::initializer_list<double> values, bool endLine) {
+void DataFileText::Reals(std::initializer_list<double> values) {
     for (double v : values) AppendReal(v);
-    return EndItem(endLine);
+    EndLine();
 }
 
-DataFileText& DataFileText::Integer(long long value) {
+void DataFileText::Byte(const unsigned char& value) {
     text_ += std::to_string(value);
-    lineStarted_ = true;
-    return EndItem(true);
+    EndLine();
 }
 
-DataFileText& DataFileText::String(std::string_view text) {
+void DataFileText::Text(const std::string& value) {
+    for (char c : value) text_ += c == '\r' || c == '\n' ? ' ' : c;
+    EndLine();
+}
+
+void DataFileText::Header(std::string_view text) {
     text_ += text;
-    lineStarted_ = true;
-    return EndItem(true);
+    EndLine();
 }

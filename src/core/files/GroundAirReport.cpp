@@ -37,7 +37,7 @@ std::vector<std::string> GroundAirReportLines(const AppState& state, const Clock
         equipment("Коэффициент усиления антенны приемника, дБи", &StationParams::RxGain),
         equipment("Потери в тракте приемника, дБ", &StationParams::RxLoss),
         equipment("Чувствительность приемника, дБм", &StationParams::Sens),
-        both("Поляризация", HtmlText(in.Polarization)),
+        both("Поляризация", HtmlXmlText(in.Polarization)),
         both("Доступностьканала", g(in.Availability)),
         both("Модуль коэффициента отражения", g(in.ReflMod)),
         both("Фаза коэффициента отражения, 2*Pi*", g(in.ReflPhase)),

@@ -25,7 +25,7 @@ std::vector<std::string> RadioLinkReportLines(const AppState& state, const Clock
     const RadioLinkInput& in = state.LinkIn;
     const RadioLinkResult& res = state.LinkRes;
     const PathProfile& path = state.LinkPath;
-    const std::string name1 = HtmlText(in.Name1), name2 = HtmlText(in.Name2);
+    const std::string name1 = HtmlXmlText(in.Name1), name2 = HtmlXmlText(in.Name2);
 
     std::vector<std::string> lines = {
         std::string(kReportEncodingLine),
@@ -37,7 +37,7 @@ std::vector<std::string> RadioLinkReportLines(const AppState& state, const Clock
         CoordinatesRow(in.Lat1, in.Lon1, in.Lat2, in.Lon2),
         WideRow("Доступность канала", FormatGeneral(in.Availability) + " (среднее к-во потерянных минут / год: " +
                                           ReportLostMinutes(in.QTime) + " )"),
-        WideRow("Поляризация", HtmlText(in.Polarization)),
+        WideRow("Поляризация", HtmlXmlText(in.Polarization)),
         WideRow("Наличие листвы", in.Season == 0 ? "есть" : "нет"),
         "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th><th colspan=\"2\"></th></tr>",
     };

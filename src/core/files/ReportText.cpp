@@ -2,7 +2,7 @@
 
 #include "files/LineEnd.h"
 
-std::string HtmlText(std::string_view text) {
+std::string HtmlXmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -11,6 +11,7 @@ std::string HtmlText(std::string_view text) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
             default: out += c;
         }
     }

@@ -11,8 +11,9 @@
 // The first line of a report page: its text is UTF-8.
 inline constexpr std::string_view kReportEncodingLine = "<meta charset=\"utf-8\">";
 
-// Text typed by the user made safe inside HTML: &, <, > and " as entities.
-std::string HtmlText(std::string_view text);
+// Text typed by the user made safe inside HTML and XML (reports, KML):
+// &, <, >, " and ' as entities.
+std::string HtmlXmlText(std::string_view text);
 
 // "5.3.2024 г. 9:7:5<br>"
 std::string ReportDateLine(const ClockReading& clock);

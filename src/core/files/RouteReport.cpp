@@ -47,7 +47,7 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
     const RouteInput& in = state.RouteIn;
     const RouteResult& res = state.RouteRes;
     const int count = ReportedPoints(in);
-    const std::string fixedName = HtmlText(in.FixedName), mobileName = HtmlText(in.MobileName);
+    const std::string fixedName = HtmlXmlText(in.FixedName), mobileName = HtmlXmlText(in.MobileName);
 
     std::vector<std::string> lines = {
         std::string(kReportEncodingLine),
@@ -60,7 +60,7 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
                                              " (среднее к-во потерянных минут / год: " + ReportLostMinutes(in.QTime) +
                                              " )"},
                   2),
-        ReportRow("Поляризация", {HtmlText(in.Polarization)}, 2),
+        ReportRow("Поляризация", {HtmlXmlText(in.Polarization)}, 2),
         ReportRow("Наличие листвы", {in.Season == 0 ? "есть" : "нет"}, 2),
         "<tr><th>Параметры оборудования</th><th colspan=\"2\"></th></tr>",
     };

@@ -17,7 +17,7 @@ std::vector<std::string> TropoReportLines(const AppState& state, const ClockRead
     const TropoInput& in = state.TropoIn;
     const TropoResult& res = state.TropoRes;
     const PathProfile& path = state.TropoPath;
-    const std::string name1 = HtmlText(in.Name1), name2 = HtmlText(in.Name2);
+    const std::string name1 = HtmlXmlText(in.Name1), name2 = HtmlXmlText(in.Name2);
     const auto equipment = [&in](std::string_view caption, double StationParams::* field, int digits) {
         return EquipmentRow(caption, in.St1, in.St2, field, digits, 2);
     };
@@ -33,7 +33,7 @@ std::vector<std::string> TropoReportLines(const AppState& state, const ClockRead
         CoordinatesRow(in.Lat1, in.Lon1, in.Lat2, in.Lon2),
         WideRow("Доступность канала", FormatGeneral(in.Availability, 7) + " (среднее к-во потерянных минут / год: " +
                                           ReportLostMinutes(in.QTime) + " )"),
-        WideRow("Поляризация", HtmlText(in.Polarization)),
+        WideRow("Поляризация", HtmlXmlText(in.Polarization)),
         "<tr><th colspan=\"5\">Параметры оборудования</th></tr>",
         equipment("Частота, ГГц", &StationParams::Freq, 8),
         equipment("Мощность передатчика, дБм", &StationParams::Power, 4),

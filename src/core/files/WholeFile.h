@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The whole content of a file; nothing when it cannot be opened or read (a folder, no permission).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// The whole content of a file, or its first `maxBytes` bytes when it is longer;
+// nothing when it cannot be opened or read (a folder, no permission).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // Replaces the file by `bytes`: they go to a temporary file beside it, which then
 // takes the file's name, so a failed write never leaves the file half-written.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "models/LandClass.h"
@@ -16,6 +17,9 @@ struct PathProfile {
     std::vector<double> PtLon;  // rad, not wrapped
     std::vector<double> Terrain;  // m above sea level
     std::vector<LandClass> LandCover;
+    // Tiles whose archives were missing where Terrain and LandCover needed them.
+    std::vector<std::string> MissingHgtTiles;
+    std::vector<std::string> MissingLcvTiles;
     // Radio link and route clutter.
     std::vector<double> Vegetation;  // m above terrain
     std::vector<double> Buildings;   // m above terrain

@@ -1,5 +1,6 @@
 #include "geodata/ProfileFromTiles.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "geodata/TileBox.h"
@@ -11,7 +12,26 @@ void Sample(const std::vector<double>& ptLat, const std::vector<double>& ptLon, 
         throw std::logic_error("Точек трассы меньше, чем отсчётов профиля");
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = lookup(ptLat[i], ptLon[i]);
 }
+
+template <typename MarkLookup>
+TileFlags TilesOf(const TileMosaic& mosaic, const std::vector<double>& ptLat, const std::vector<double>& ptLon,
+                  std::size_t points, TileMark mark, MarkLookup markLookup) {
+    TileFlags flags = NoTiles(mosaic);
+    points = std::min({points, ptLat.size(), ptLon.size()});
+    for (std::size_t i = 0; i < points; ++i) markLookup(mosaic, ptLat[i], ptLon[i], flags, mark);
+    return flags;
+}
 }  // namespace
+
+TileFlags HeightTilesOf(const TileMosaic& mosaic, const std::vector<double>& ptLat, const std::vector<double>& ptLon,
+                        std::size_t points, TileMark mark) {
+    return TilesOf(mosaic, ptLat, ptLon, points, mark, MarkHeightLookup);
+}
+
+TileFlags LandCoverTilesOf(const TileMosaic& mosaic, const std::vector<double>& ptLat, const std::vector<double>& ptLon,
+                           std::size_t points, TileMark mark) {
+    return TilesOf(mosaic, ptLat, ptLon, points, mark, MarkLandClassLookup);
+}
 
 void SampleTerrain(const TileMosaic& mosaic, const std::vector<double>& ptLat, const std::vector<double>& ptLon,
                    std::vector<double>& terrain) {
@@ -30,8 +50,10 @@ void TracePathProfile(double lat1, double lon1, double lat2, double lon2, PathPr
     path.Terrain.resize(points);
     path.LandCover.resize(points);
     TileMosaic mosaic = MosaicForBox(box.LatS, box.LatN, box.LonW, box.LonE);
-    LoadMosaicHeights(mosaic);
+    LoadMosaicHeights(mosaic, HeightTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Reached));
     SampleTerrain(mosaic, path.PtLat, path.PtLon, path.Terrain);
-    LoadMosaicLandCover(mosaic);
+    path.MissingHgtTiles = FlaggedTileNames(mosaic, HeightTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Unsupplied));
+    LoadMosaicLandCover(mosaic, LandCoverTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Reached));
     SampleLandCover(mosaic, path.PtLat, path.PtLon, path.LandCover);
+    path.MissingLcvTiles = FlaggedTileNames(mosaic, LandCoverTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Unsupplied));
 }

@@ -1,24 +1,30 @@
 #include "geodata/TileMosaic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "geodata/TileName.h"
+#include "geodata/TileStore.h"
 
 namespace {
 
 constexpr std::int64_t kHgtPerDegree = 1200;
 constexpr std::int64_t kLcPerDegree = 3600;
 
-// Which tile (counted from the box's south or west edge) supplies mosaic line
-// `index`, and the line's offset inside that tile. A shared edge belongs to the
-// later tile; the box's last line belongs to its last tile.
+// Which tile (counted from the box's south or west edge) holds mosaic line
+// `index`, and the line's offset inside it. A shared edge is at offset 0 of
+// the later tile; the box's last line belongs to its last tile.
 struct TileLine { std::int64_t Tile; int Offset; };
-TileLine Locate(std::int64_t index, std::int64_t lines, std::int64_t perDegree, std::int64_t tiles) {
+template <std::int64_t PerDegree>
+TileLine Locate(std::int64_t index, std::int64_t lines, std::int64_t tiles) {
     if (index < 0 || index >= lines) throw std::out_of_range("Индекс вне мозаики тайлов: " + std::to_string(index));
-    const std::int64_t tile = std::min(index / perDegree, tiles - 1);
-    return {tile, static_cast<int>(index - tile * perDegree)};
+    const std::int64_t tile = std::min(index / PerDegree, tiles - 1);
+    return {tile, static_cast<int>(index - tile * PerDegree)};
 }
 
 std::int64_t TileColumns(const TileMosaic& m) { return static_cast<std::int64_t>(m.LonE) - m.LonW + 1; }
@@ -43,38 +49,89 @@ std::int64_t NearestLine(double p, std::int64_t lines) {
     return static_cast<std::int64_t>(std::clamp(std::nearbyint(p), 0.0, static_cast<double>(lines - 1)));
 }
 
-// The tile (index into the mosaic's tile vectors) that supplies sample (i, j)
-// of a grid with perDegree samples per degree, and the sample's file row and
-// column inside it.
-struct TileSample { std::size_t Tile; int Row; int Col; };
-TileSample LocateSample(const TileMosaic& m, std::int64_t i, std::int64_t j, std::int64_t rows, std::int64_t cols,
-                        std::int64_t perDegree) {
-    const TileLine row = Locate(i, rows, perDegree, TileRows(m));
-    const TileLine col = Locate(j, cols, perDegree, TileColumns(m));
-    return {static_cast<std::size_t>(row.Tile * TileColumns(m) + col.Tile), static_cast<int>(perDegree) - row.Offset,
-            col.Offset};
+// A tile (index into the mosaic's tile vectors) that may supply a sample, and
+// the sample's file row and column inside it.
+struct SampleSource { std::size_t Tile; int Row; int Col; };
+// The tiles sharing one sample, the one loaded latest first: one inside a
+// tile, two on a shared edge, four on a shared corner.
+struct SampleSources {
+    std::array<SampleSource, 4> Source;
+    int Count = 0;
+};
+
+template <std::int64_t PerDegree>
+SampleSources SourcesOf(const TileMosaic& m, std::int64_t i, std::int64_t j, std::int64_t rows, std::int64_t cols) {
+    const TileLine row = Locate<PerDegree>(i, rows, TileRows(m));
+    const TileLine col = Locate<PerDegree>(j, cols, TileColumns(m));
+    const int rowShares = row.Offset == 0 && row.Tile > 0 ? 2 : 1;
+    const int colShares = col.Offset == 0 && col.Tile > 0 ? 2 : 1;
+    SampleSources s;
+    for (int dr = 0; dr < rowShares; ++dr)
+        for (int dc = 0; dc < colShares; ++dc) {
+            const int rowOffset = dr ? static_cast<int>(PerDegree) : row.Offset;
+            const int colOffset = dc ? static_cast<int>(PerDegree) : col.Offset;
+            s.Source[s.Count++] = {static_cast<std::size_t>((row.Tile - dr) * TileColumns(m) + col.Tile - dc),
+                                   static_cast<int>(PerDegree) - rowOffset, colOffset};
+        }
+    return s;
 }
 
-TileSample HgtSample(const TileMosaic& m, std::int64_t i, std::int64_t j) {
-    return LocateSample(m, i, j, m.HgtRows, m.HgtCols, kHgtPerDegree);
+SampleSources HgtSources(const TileMosaic& m, std::int64_t i, std::int64_t j) {
+    return SourcesOf<kHgtPerDegree>(m, i, j, m.HgtRows, m.HgtCols);
 }
-TileSample LcSample(const TileMosaic& m, std::int64_t i, std::int64_t j) {
-    return LocateSample(m, i, j, m.LcRows, m.LcCols, kLcPerDegree);
+SampleSources LcSources(const TileMosaic& m, std::int64_t i, std::int64_t j) {
+    return SourcesOf<kLcPerDegree>(m, i, j, m.LcRows, m.LcCols);
+}
+
+template <typename Tile>
+using Tiles = std::vector<std::shared_ptr<const Tile>>;
+
+// The source that supplies the sample: the first one whose tile is present;
+// null when all are missing.
+template <typename Tile>
+const SampleSource* Supplier(const SampleSources& s, const Tiles<Tile>& tiles) {
+    for (int k = 0; k < s.Count; ++k) {
+        const auto& tile = tiles.at(s.Source[k].Tile);
+        if (tile && tile->Present()) return &s.Source[k];
+    }
+    return nullptr;
+}
+
+template <typename Tile>
+void Mark(const SampleSources& s, const Tiles<Tile>& tiles, TileFlags& flags, TileMark mark) {
+    if (mark == TileMark::Unsupplied && Supplier(s, tiles)) return;
+    for (int k = 0; k < s.Count; ++k) flags.at(s.Source[k].Tile) = true;
 }
 
 }  // namespace
 
-std::size_t TileMosaic::HgtTileOf(std::int64_t i, std::int64_t j) const { return HgtSample(*this, i, j).Tile; }
-std::size_t TileMosaic::LcTileOf(std::int64_t i, std::int64_t j) const { return LcSample(*this, i, j).Tile; }
-
 std::int16_t TileMosaic::Hgt(std::int64_t i, std::int64_t j) const {
-    const TileSample s = HgtSample(*this, i, j);
-    return HgtTiles.at(s.Tile).At(s.Row, s.Col);
+    const SampleSource* from = Supplier(HgtSources(*this, i, j), HgtTiles);
+    return from ? HgtTiles[from->Tile]->At(from->Row, from->Col) : 0;
 }
 
 LandClass TileMosaic::Lc(std::int64_t i, std::int64_t j) const {
-    const TileSample s = LcSample(*this, i, j);
-    return LcvTiles.at(s.Tile).AtFine(s.Row, s.Col);
+    const SampleSource* from = Supplier(LcSources(*this, i, j), LcvTiles);
+    return from ? LcvTiles[from->Tile]->AtFine(from->Row, from->Col) : lcNoData;
+}
+
+TileFlags NoTiles(const TileMosaic& m) { return TileFlags(static_cast<std::size_t>(TileRows(m) * TileColumns(m)), false); }
+
+void MarkHgtSample(const TileMosaic& m, std::int64_t i, std::int64_t j, TileFlags& flags, TileMark mark) {
+    Mark(HgtSources(m, i, j), m.HgtTiles, flags, mark);
+}
+
+void MarkLcSample(const TileMosaic& m, std::int64_t i, std::int64_t j, TileFlags& flags, TileMark mark) {
+    Mark(LcSources(m, i, j), m.LcvTiles, flags, mark);
+}
+
+std::vector<std::string> FlaggedTileNames(const TileMosaic& m, const TileFlags& flags) {
+    std::vector<std::string> names;
+    std::size_t index = 0;
+    for (int a = m.LatS; a <= m.LatN; ++a)
+        for (int b = m.LonW; b <= m.LonE; ++b, ++index)
+            if (flags.at(index)) names.push_back(TileName(a, b));
+    return names;
 }
 
 TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE) {
@@ -99,14 +156,14 @@ TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE) {
 
 namespace {
 
-std::vector<bool> AllTiles(const TileMosaic& m) { return std::vector<bool>(static_cast<std::size_t>(TileRows(m) * TileColumns(m)), true); }
+TileFlags AllTiles(const TileMosaic& m) { return TileFlags(static_cast<std::size_t>(TileRows(m) * TileColumns(m)), true); }
 
-// Loads the wanted tiles of the box south to north, west to east; the others stay empty.
+// Loads the wanted tiles of the box south to north, west to east; the others stay null.
 template <typename Tile>
-void LoadWanted(const TileMosaic& m, const std::vector<bool>& wanted, std::vector<Tile>& tiles, Tile (*load)(int, int)) {
+void LoadWanted(const TileMosaic& m, const TileFlags& wanted, Tiles<Tile>& tiles, std::shared_ptr<const Tile> (*load)(int, int)) {
     const std::size_t count = static_cast<std::size_t>(TileRows(m) * TileColumns(m));
     if (wanted.size() != count) throw std::invalid_argument("Отметки тайлов не соответствуют блоку");
-    tiles.assign(count, Tile{});
+    tiles.assign(count, nullptr);
     std::size_t index = 0;
     for (int a = m.LatS; a <= m.LatN; ++a)
         for (int b = m.LonW; b <= m.LonE; ++b, ++index)
@@ -115,8 +172,8 @@ void LoadWanted(const TileMosaic& m, const std::vector<bool>& wanted, std::vecto
 
 }  // namespace
 
-void LoadMosaicHeights(TileMosaic& m, const std::vector<bool>& wanted) { LoadWanted(m, wanted, m.HgtTiles, LoadHgtTile); }
-void LoadMosaicLandCover(TileMosaic& m, const std::vector<bool>& wanted) { LoadWanted(m, wanted, m.LcvTiles, LoadLcvTile); }
+void LoadMosaicHeights(TileMosaic& m, const TileFlags& wanted) { LoadWanted(m, wanted, m.HgtTiles, SharedHgtTile); }
+void LoadMosaicLandCover(TileMosaic& m, const TileFlags& wanted) { LoadWanted(m, wanted, m.LcvTiles, SharedLcvTile); }
 void LoadMosaicHeights(TileMosaic& m) { LoadMosaicHeights(m, AllTiles(m)); }
 void LoadMosaicLandCover(TileMosaic& m) { LoadMosaicLandCover(m, AllTiles(m)); }
 
@@ -125,6 +182,28 @@ TileMosaic LoadTileMosaic(int latS, int latN, int lonW, int lonE) {
     LoadMosaicHeights(m);
     LoadMosaicLandCover(m);
     return m;
+}
+
+void MarkHeightLookup(const TileMosaic& m, double phi, double lambda, TileFlags& flags, TileMark mark) {
+    const double s = 3 * std::numbers::pi / 648000;
+    const double y = GridPosition(phi, m.OriginLat, s);
+    const double x = GridPosition(lambda, m.OriginLon, s);
+    if (!std::isfinite(y) || !std::isfinite(x)) return;
+    const Bracket r = BracketOf(y, m.HgtRows), c = BracketOf(x, m.HgtCols);
+    const std::array<std::pair<double, double>, 2> rows = {{{r.Lo, r.Hi - y}, {r.Hi, y - r.Lo}}};
+    const std::array<std::pair<double, double>, 2> cols = {{{c.Lo, c.Hi - x}, {c.Hi, x - c.Lo}}};
+    for (const auto& [row, rowWeight] : rows)
+        for (const auto& [col, colWeight] : cols)
+            if (rowWeight != 0 && colWeight != 0)
+                MarkHgtSample(m, static_cast<std::int64_t>(row), static_cast<std::int64_t>(col), flags, mark);
+}
+
+void MarkLandClassLookup(const TileMosaic& m, double phi, double lambda, TileFlags& flags, TileMark mark) {
+    const double s = std::numbers::pi / 648000;
+    const double y = GridPosition(phi, m.OriginLat, s);
+    const double x = GridPosition(lambda, m.OriginLon, s);
+    if (!std::isfinite(y) || !std::isfinite(x)) return;
+    MarkLcSample(m, NearestLine(y, m.LcRows), NearestLine(x, m.LcCols), flags, mark);
 }
 
 double MosaicHeight(const TileMosaic& m, double phi, double lambda) {

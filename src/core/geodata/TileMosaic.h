@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "geodata/Tiles.h"
@@ -11,28 +13,46 @@
 // Hgt(i, j) and Lc(i, j) resolve the mosaic's indexing on lookup: row 0 is the
 // south edge, rows run northwards and columns eastwards, 1200 height and 3600
 // land-cover samples per degree. Where neighbouring tiles share an edge row or
-// column, the tile loaded later (north, then east) supplies it, a missing
-// tile's zeros included.
+// column, the tile loaded later (north, then east) supplies it unless that
+// tile is missing and a neighbour sharing the sample is present: then the
+// latest present one does. A missing tile reads as height 0 and lcNoData.
 struct TileMosaic {
     int LatS = 0, LatN = 0, LonW = 0, LonE = 0;
     double OriginLat = 0;  // rad, south edge
     double OriginLon = 0;  // rad, west edge
     std::int64_t HgtRows = 0, HgtCols = 0;
     std::int64_t LcRows = 0, LcCols = 0;
-    std::vector<HgtTile> HgtTiles;  // [(a - LatS) * tile columns + (b - LonW)], filled by the heights phase
-    std::vector<LcvTile> LcvTiles;  // likewise, filled by the land-cover phase
+    // [(a - LatS) * tile columns + (b - LonW)], filled by the heights phase;
+    // null for a tile that was not loaded.
+    std::vector<std::shared_ptr<const HgtTile>> HgtTiles;
+    std::vector<std::shared_ptr<const LcvTile>> LcvTiles;  // likewise, filled by the land-cover phase
 
     // Height in metres at mosaic row i, column j; throws std::out_of_range outside the grid.
     std::int16_t Hgt(std::int64_t i, std::int64_t j) const;
     // Land-cover class at mosaic row i, column j; throws std::out_of_range outside the grid.
     LandClass Lc(std::int64_t i, std::int64_t j) const;
-
-    // Index into HgtTiles (and LcvTiles) of the tile that supplies height
-    // sample (i, j), respectively land-cover sample (i, j), by the edge rule
-    // above; throws std::out_of_range outside the grid.
-    std::size_t HgtTileOf(std::int64_t i, std::int64_t j) const;
-    std::size_t LcTileOf(std::int64_t i, std::int64_t j) const;
 };
+
+// One flag per tile of a mosaic's box, indexed like HgtTiles.
+using TileFlags = std::vector<bool>;
+TileFlags NoTiles(const TileMosaic& mosaic);
+
+// What a lookup marks: every tile that may supply one of its samples (before
+// loading, so that the edge rule can choose among them), or, once loaded, the
+// tiles of each sample that none of them supplies because all are missing.
+enum class TileMark { Reached, Unsupplied };
+
+// Marks the tiles of height sample (i, j), respectively land-cover sample
+// (i, j); throws std::out_of_range outside the grid.
+void MarkHgtSample(const TileMosaic& mosaic, std::int64_t i, std::int64_t j, TileFlags& flags, TileMark mark);
+void MarkLcSample(const TileMosaic& mosaic, std::int64_t i, std::int64_t j, TileFlags& flags, TileMark mark);
+// Marks the tiles of the samples MosaicHeight, respectively MosaicLandClass,
+// uses at a point in radians (a sample of weight 0 is not used).
+void MarkHeightLookup(const TileMosaic& mosaic, double phi, double lambda, TileFlags& flags, TileMark mark);
+void MarkLandClassLookup(const TileMosaic& mosaic, double phi, double lambda, TileFlags& flags, TileMark mark);
+
+// Names of the flagged tiles, south to north, west to east.
+std::vector<std::string> FlaggedTileNames(const TileMosaic& mosaic, const TileFlags& flags);
 
 // The largest box the loader accepts, in tiles.
 constexpr std::int64_t kMaxMosaicTiles = 1024;
@@ -42,16 +62,17 @@ constexpr std::int64_t kMaxMosaicTiles = 1024;
 // tiles, before anything is allocated.
 TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE);
 
-// Heights phase: loads the box's height tiles, south to north, west to east.
+// Heights phase: loads the box's height tiles, south to north, west to east,
+// through the shared tile store.
 void LoadMosaicHeights(TileMosaic& mosaic);
 // Land-cover phase: loads the box's land-cover tiles in the same order.
 void LoadMosaicLandCover(TileMosaic& mosaic);
 
-// The same phases for only the tiles marked in `wanted` (one flag per tile,
-// indexed like HgtTiles). An unmarked tile is not read and reads as missing,
-// so a caller marks every tile its lookups reach (HgtTileOf, LcTileOf).
-void LoadMosaicHeights(TileMosaic& mosaic, const std::vector<bool>& wanted);
-void LoadMosaicLandCover(TileMosaic& mosaic, const std::vector<bool>& wanted);
+// The same phases for only the tiles marked in `wanted`. An unmarked tile is
+// not read and reads as missing, so a caller marks every tile its lookups
+// reach (TileMark::Reached).
+void LoadMosaicHeights(TileMosaic& mosaic, const TileFlags& wanted);
+void LoadMosaicLandCover(TileMosaic& mosaic, const TileFlags& wanted);
 
 // Both phases for the box (integer degrees, latS <= latN, lonW <= lonE).
 TileMosaic LoadTileMosaic(int latS, int latN, int lonW, int lonE);

@@ -1,7 +1,7 @@
 #include "geodata/Tiles.h"
 
+#include <atomic>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +10,8 @@
 
 namespace {
 
-std::uint64_t loads = 0;
+std::atomic<std::uint64_t> loads = 0;
+std::atomic<std::uint64_t> reads = 0;
 
 constexpr std::int16_t kVoid = -32768;
 constexpr std::uint64_t kSmallestLcv = 121 * 121;
@@ -26,18 +27,17 @@ LcvLayout LayoutForSize(std::uint64_t bytes) {
     }
 }
 
-// Counts the load and opens the tile's entry; null when the archive is missing.
-std::unique_ptr<ZipEntry> OpenTile(const std::filesystem::path& archive, const std::string& file) {
+// Counts the load; false when the archive is missing.
+bool CountAndFind(const std::filesystem::path& archive) {
     ++loads;
     std::error_code ec;
-    if (!std::filesystem::exists(archive, ec)) return nullptr;
-    return std::make_unique<ZipEntry>(archive, file);
+    return std::filesystem::exists(archive, ec);
 }
 
 }  // namespace
 
 LandClass LcvTile::AtFine(int r, int c) const {
-    if (!Present()) return lcWater;
+    if (!Present()) return lcNoData;
     const auto coarse = [this](int fine) { return static_cast<std::size_t>(std::nearbyint(static_cast<double>(fine) / Factor)); };
     return static_cast<LandClass>(Classes[coarse(r) * static_cast<std::size_t>(Side) + coarse(c)]);
 }
@@ -45,16 +45,15 @@ LandClass LcvTile::AtFine(int r, int c) const {
 std::filesystem::path HgtArchive(int a, int b) { return "GeoData/SRTM3/" + TileName(a, b) + ".hgt.zip"; }
 std::filesystem::path LcvArchive(int a, int b) { return "GeoData/LCV/" + TileName(a, b) + ".lcv.zip"; }
 
-HgtTile LoadHgtTile(int a, int b) {
+HgtTile ReadHgtTile(const std::filesystem::path& archive, const std::string& file) {
+    ++reads;
     HgtTile tile;
-    const std::string file = TileName(a, b) + ".hgt";
-    const auto entry = OpenTile(HgtArchive(a, b), file);
-    if (!entry) return tile;
+    ZipEntry entry(archive, file);
     constexpr std::uint64_t samples = static_cast<std::uint64_t>(HgtTile::kSide) * HgtTile::kSide;
-    if (entry->Size() < 2 * samples)
-        throw std::runtime_error("Файл высот " + file + " короче 1201 x 1201 отсчётов (" + std::to_string(entry->Size()) + " байт)");
+    if (entry.Size() < 2 * samples)
+        throw std::runtime_error("Файл высот " + file + " короче 1201 x 1201 отсчётов (" + std::to_string(entry.Size()) + " байт)");
     tile.Samples.resize(samples);
-    entry->ReadPrefix(tile.Samples.data(), 2 * samples);
+    entry.ReadPrefix(tile.Samples.data(), 2 * samples);
     // Big-endian samples; a void repeats the sample read before it in file order.
     auto* bytes = reinterpret_cast<const unsigned char*>(tile.Samples.data());
     std::int16_t previous = 0;
@@ -66,20 +65,31 @@ HgtTile LoadHgtTile(int a, int b) {
     return tile;
 }
 
-LcvTile LoadLcvTile(int a, int b) {
+LcvTile ReadLcvTile(const std::filesystem::path& archive, const std::string& file) {
+    ++reads;
     LcvTile tile;
-    const std::string file = TileName(a, b) + ".lcv";
-    const auto entry = OpenTile(LcvArchive(a, b), file);
-    if (!entry) return tile;
-    if (entry->Size() < kSmallestLcv)
+    ZipEntry entry(archive, file);
+    if (entry.Size() < kSmallestLcv)
         throw std::runtime_error("Файл подстилающей поверхности " + file + " короче 121 x 121 байт (" +
-                                 std::to_string(entry->Size()) + " байт)");
-    const LcvLayout layout = LayoutForSize(entry->Size());
+                                 std::to_string(entry.Size()) + " байт)");
+    const LcvLayout layout = LayoutForSize(entry.Size());
     tile.Side = layout.Side;
     tile.Factor = layout.Factor;
     tile.Classes.resize(static_cast<std::size_t>(layout.Side) * layout.Side);
-    entry->ReadPrefix(tile.Classes.data(), tile.Classes.size());
+    entry.ReadPrefix(tile.Classes.data(), tile.Classes.size());
     return tile;
 }
 
+HgtTile LoadHgtTile(int a, int b) {
+    const std::filesystem::path archive = HgtArchive(a, b);
+    return CountAndFind(archive) ? ReadHgtTile(archive, TileName(a, b) + ".hgt") : HgtTile{};
+}
+
+LcvTile LoadLcvTile(int a, int b) {
+    const std::filesystem::path archive = LcvArchive(a, b);
+    return CountAndFind(archive) ? ReadLcvTile(archive, TileName(a, b) + ".lcv") : LcvTile{};
+}
+
 std::uint64_t TileLoadCount() { return loads; }
+std::uint64_t TileReadCount() { return reads; }
+void CountTileLoad() { ++loads; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "models/LandClass.h"
@@ -19,7 +20,7 @@ struct HgtTile {
 
 // Land-cover tile: (Side) x (Side) class bytes in file order, row 0 at the
 // north edge; Factor is the resampling factor k to 1 arc-second. Empty when
-// the archive is missing, which counts as class 0 (water) everywhere.
+// the archive is missing, which counts as lcNoData everywhere.
 struct LcvTile {
     int Side = 0;
     int Factor = 0;
@@ -34,12 +35,23 @@ struct LcvTile {
 std::filesystem::path HgtArchive(int a, int b);
 std::filesystem::path LcvArchive(int a, int b);
 
-// Reads tile (a, b) from its archive straight into memory. A missing archive
-// gives an empty tile; a damaged archive, a missing entry or a file too short
-// for its grid throws std::runtime_error naming the tile.
+// Reads the tile file `entryName` from the top level of `archive` straight
+// into memory, whatever the archive is called. A damaged archive, a missing
+// entry or a file too short for its grid throws std::runtime_error naming the
+// file. Counted by TileReadCount.
+HgtTile ReadHgtTile(const std::filesystem::path& archive, const std::string& entryName);
+LcvTile ReadLcvTile(const std::filesystem::path& archive, const std::string& entryName);
+
+// Reads tile (a, b) from its archive below the working directory. A missing
+// archive gives an empty tile; errors as ReadHgtTile.
 HgtTile LoadHgtTile(int a, int b);
 LcvTile LoadLcvTile(int a, int b);
 
-// Number of tile loads (height and land cover, missing archives included)
-// since the program started; lets a caller see whether tiles were read again.
+// Number of tile loads (height and land cover, missing archives included, from
+// an archive or from memory) since the program started; lets a caller see
+// whether tiles were loaded again.
 std::uint64_t TileLoadCount();
+// Number of tile files inflated from their archives since the program started.
+std::uint64_t TileReadCount();
+// Counts one tile load; for loaders that take a tile from memory.
+void CountTileLoad();

@@ -10,4 +10,6 @@ struct StationParams {
     double TxGain = 0;     // dBi
     double RxGain = 0;     // dBi
     double Sens = 0;       // dBm
+
+    friend bool operator==(const StationParams&, const StationParams&) = default;
 };

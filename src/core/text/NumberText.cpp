@@ -89,6 +89,13 @@ std::string FormatFixed(double value, int decimals) {
 std::string FormatGeneral(double value, int precision) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0) return "0";
+    // Where both notations agree on positional text the library's shortest form
+    // of the rounded digits is the same text, made without the steps below.
+    if (const double size = std::fabs(value); precision == 15 && size >= 1e-4 && size < 1e14) {
+        std::array<char, 64> buf{};
+        auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, precision);
+        return std::string(buf.data(), ptr);
+    }
     // Round to the significant digits first, then decide on the notation.
     std::array<char, 64> buf{};
     auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, precision - 1);

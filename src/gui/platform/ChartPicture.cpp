@@ -1,7 +1,9 @@
 #include "platform/ChartPicture.h"
 
 #include <QBuffer>
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QImage>
 #include <QPixmap>
 #include <stdexcept>
@@ -9,6 +11,9 @@
 #include "files/WholeFile.h"
 
 void SaveChartPicture(QChartView* chart, const std::filesystem::path& file) {
+    // A chart that is never shown waits for the event loop to lay out a new
+    // title or legend: lay it out now, so that the picture shows what was set.
+    if (QGraphicsLayout* layout = chart->chart()->layout()) layout->activate();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 #include <QValueAxis>
 
 #include "widgets/FiniteSeries.h"
+#include "widgets/ScreenSeries.h"
 
 QChart* NewProfileChart(const char* title) {
     auto* chart = new QChart;
@@ -21,15 +22,14 @@ QChart* NewProfileChart(const char* title) {
 
 void ShowChartPoints(QChart* chart, std::span<QLineSeries* const> series,
                      std::span<const std::vector<ChartPoint>> points) {
+    // The axes are set before the series are filled: each new range redraws every series.
     AxisRange xRange, yRange;
-    for (std::size_t s = 0; s < series.size() && s < points.size(); ++s) {
-        QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(points[s].size()));
-        for (const ChartPoint& p : points[s]) list.append(QPointF(p.X, p.Y));
-        ReplaceFinite(series[s], list, xRange, yRange);
-    }
+    std::vector<std::vector<ChartPoint>> finite;
+    for (std::size_t s = 0; s < series.size() && s < points.size(); ++s)
+        finite.push_back(FinitePoints(points[s], xRange, yRange));
     xRange.Apply(chart->axes(Qt::Horizontal).value(0));
     yRange.Apply(chart->axes(Qt::Vertical).value(0));
+    for (std::size_t s = 0; s < finite.size(); ++s) ShowAtScreenResolution(series[s], std::move(finite[s]));
 }
 
 void SetPlainTitle(QChart* chart, const std::string& text) {

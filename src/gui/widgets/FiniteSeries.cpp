@@ -4,6 +4,9 @@
 #include <QLineSeries>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "widgets/ScreenSeries.h"
 
 AxisRange::AxisRange() : Min(INFINITY), Max(-INFINITY) {}
 
@@ -18,14 +21,21 @@ void AxisRange::Apply(QAbstractAxis* axis) const {
     axis->setRange(Min - margin, Max + margin);
 }
 
-void ReplaceFinite(QLineSeries* series, const QList<QPointF>& points, AxisRange& x, AxisRange& y) {
-    QList<QPointF> finite;
+std::vector<ChartPoint> FinitePoints(std::span<const ChartPoint> points, AxisRange& x, AxisRange& y) {
+    std::vector<ChartPoint> finite;
     finite.reserve(points.size());
-    for (const QPointF& p : points) {
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
-        finite.append(p);
-        x.Take(p.x());
-        y.Take(p.y());
+    for (const ChartPoint& p : points) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+        finite.push_back(p);
+        x.Take(p.X);
+        y.Take(p.Y);
     }
-    series->replace(finite);
+    return finite;
+}
+
+void ReplaceFinite(QLineSeries* series, const QList<QPointF>& points, AxisRange& x, AxisRange& y) {
+    std::vector<ChartPoint> all;
+    all.reserve(static_cast<std::size_t>(points.size()));
+    for (const QPointF& p : points) all.push_back({p.x(), p.y()});
+    ShowAtScreenResolution(series, FinitePoints(all, x, y));
 }

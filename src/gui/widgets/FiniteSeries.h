@@ -2,6 +2,10 @@
 
 #include <QList>
 #include <QPointF>
+#include <span>
+#include <vector>
+
+#include "pages/radiolink/LinkOutcome.h"
 
 class QAbstractAxis;
 class QLineSeries;
@@ -16,6 +20,10 @@ struct AxisRange {
     void Apply(QAbstractAxis* axis) const;
 };
 
+// The points of which both coordinates are finite; widens the axis ranges by them.
+std::vector<ChartPoint> FinitePoints(std::span<const ChartPoint> points, AxisRange& x, AxisRange& y);
+
 // Fills a chart series in one step with the points of which both coordinates
-// are finite, and widens the axis ranges by them.
+// are finite, at the resolution of its plot area (ShowAtScreenResolution),
+// and widens the axis ranges by them.
 void ReplaceFinite(QLineSeries* series, const QList<QPointF>& points, AxisRange& x, AxisRange& y);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppState.h"
+#include "files/DataFileBytes.h"
 #include "files/DataFileText.h"
 #include "files/RadioLinkDataFile.h"
 
@@ -97,16 +98,6 @@ TEST(RealField, TwentyFourCharactersWithSeventeenDigits) {
     EXPECT_EQ(RealField(-INFINITY), "                    -Inf");
 }
 
-TEST(DataFileText, NegativeValueAfterAnotherGetsOneBlank) {
-    DataFileText text;
-    text.Reals({9, -2}).Reals({-2, 9}).Integer(1).String("  a b ");
-    EXPECT_EQ(text.Text(),
-              " 9.0000000000000000E+000 -2.0000000000000000E+000\n"
-              "-2.0000000000000000E+000 9.0000000000000000E+000\n"
-              "1\n"
-              "  a b \n");
-}
-
 TEST(RadioLinkDataFile, TypicalInputsGiveTheKnownText) {
     const std::string text = RadioLinkFileText(TypicalMv());
     EXPECT_EQ(text, TypicalMvText());
@@ -183,16 +174,16 @@ TEST(RadioLinkDataFile, ObstaclesMaySpreadOverLines) {
     EXPECT_EQ(read.Obstacles.ObsType[9], 39);
 }
 
-TEST(RadioLinkDataFile, EmptyLineAfterTheNamesReadsOneZeroThenStops) {
+TEST(RadioLinkDataFile, EmptyLineAfterTheNamesIsRefusedAndChangesNothing) {
     std::string text = TypicalMvText();
     text.erase(text.rfind('\n') + 1);
     text += "\n";
     AppState read;
     read.Obstacles.ObsStart.fill(5);
-    EXPECT_THROW(ReadRadioLinkFile(read, text), std::invalid_argument);
-    EXPECT_EQ(read.LinkIn.Name2, "Тест2МВ");  // what was read before stays
-    EXPECT_EQ(read.Obstacles.ObsStart[0], 0);
-    EXPECT_EQ(read.Obstacles.ObsStart[1], 5);
+    EXPECT_THROW(ReadRadioLinkFile(read, text), DataFileError);
+    EXPECT_EQ(read.LinkIn.Name2, "");
+    EXPECT_EQ(read.LinkIn.Lat1, 0);
+    EXPECT_EQ(read.Obstacles.ObsStart[0], 5);
 }
 
 TEST(RadioLinkDataFile, AvailabilityBelowOneIsAFraction) {
@@ -221,24 +212,25 @@ TEST(RadioLinkDataFile, SeasonTakesTheLowestEightBits) {
     EXPECT_EQ(read("+1"), 1);
     EXPECT_EQ(read("-1"), 255);
     EXPECT_EQ(read("1 зима"), 1);  // text behind the value is ignored
-    EXPECT_THROW(read("1.0"), std::invalid_argument);
-    EXPECT_THROW(read("99999999999999999999"), std::invalid_argument);
+    EXPECT_THROW(read("1.0"), DataFileError);
+    EXPECT_THROW(read("99999999999999999999"), DataFileError);
 }
 
 TEST(RadioLinkDataFile, PairWithOneValueShiftsTheFollowingLines) {
     std::string text = TypicalMvText();
     text.replace(text.find(" 1.5200000000000000E-001 1.6500000000000001E-001"), 48, "0.152");
     text.replace(text.find(" 3.3000000000000000E+001 3.3000000000000000E+001"), 48, "34 35");
-    AppState read;
-    // The two sensitivity lines fill the gain pair; the season's place then
-    // holds the polarisation letter, which is no number.
-    EXPECT_THROW(ReadRadioLinkFile(read, text), std::invalid_argument);
-    EXPECT_EQ(read.LinkIn.St1.Freq, 0.152);
-    EXPECT_EQ(read.LinkIn.St2.Freq, 34);  // first value of the power line; its rest skipped
-    EXPECT_EQ(read.LinkIn.St1.Power, 100);  // one line late from here on
-    EXPECT_EQ(read.LinkIn.St2.RxGain, -97);
-    EXPECT_EQ(read.LinkIn.St1.Sens, 0);      // the season's "0"
-    EXPECT_EQ(read.LinkIn.St2.Sens, 99.5);   // the availability
+    // The pair takes the first value of the power line and skips its rest, so
+    // the items are read one line late: the two sensitivity lines fill the gain
+    // pair, and the season's place holds the polarisation letter, which is no number.
+    AppState read = TypicalMv();
+    try {
+        ReadRadioLinkFile(read, text);
+        ADD_FAILURE() << "read without an error";
+    } catch (const DataFileError& e) {
+        EXPECT_STREQ(e.what(), "Файл не прочитан: в строке 16 \"V\" не является числом.");
+    }
+    ExpectSameFileFields(TypicalMv(), read);  // nothing read is kept
 }
 
 TEST(RadioLinkDataFile, MalformedNumbersStopTheReading) {
@@ -263,8 +255,9 @@ TEST(RadioLinkDataFile, MalformedNumbersStopTheReading) {
         AppState read;
         read.LinkIn.Lat1 = 7;
         read.LinkIn.Lon1 = 8;
-        EXPECT_THROW(ReadRadioLinkFile(read, text), std::invalid_argument) << c.what;
-        EXPECT_EQ(read.LinkIn.Lon1, 8) << c.what;  // nothing after the bad item changes
+        EXPECT_THROW(ReadRadioLinkFile(read, text), DataFileError) << c.what;
+        EXPECT_EQ(read.LinkIn.Lat1, 7) << c.what;  // nothing changes
+        EXPECT_EQ(read.LinkIn.Lon1, 8) << c.what;
     }
 }
 
@@ -284,23 +277,76 @@ TEST(RadioLinkDataFile, AcceptedNumberForms) {
 
 TEST(RadioLinkDataFile, EndOfFile) {
     AppState read;
-    EXPECT_THROW(ReadRadioLinkFile(read, ""), std::invalid_argument);  // nothing at all for a real
+    EXPECT_THROW(ReadRadioLinkFile(read, ""), DataFileError);
 
-    // Only blanks before the end: the next number reads as 0, the one after it finds nothing.
+    // Only blanks before the end: line 2 is missing.
     AppState blanks = TypicalMv();
-    EXPECT_THROW(ReadRadioLinkFile(blanks, " 1.5\n   "), std::invalid_argument);
-    EXPECT_EQ(blanks.LinkIn.Lat1, 1.5);
-    EXPECT_EQ(blanks.LinkIn.Lon1, 0);
-    EXPECT_EQ(blanks.LinkIn.Lat2, 55.1002);
+    EXPECT_THROW(ReadRadioLinkFile(blanks, " 1.5\n   "), DataFileError);
+    EXPECT_EQ(blanks.LinkIn.Lat1, 54.8572);
+    EXPECT_EQ(blanks.LinkIn.Lon1, 37.03161);
 
-    // A string at the end of the file reads as empty text.
+    // The text lines must be there too.
     std::string text = TypicalMvText();
     text.erase(text.find("V\n"));
     AppState strings = TypicalMv();
-    ReadRadioLinkFile(strings, text);
-    EXPECT_EQ(strings.LinkIn.Polarization, "");
-    EXPECT_EQ(strings.LinkIn.Name1, "");
-    EXPECT_EQ(strings.LinkIn.Availability, 99.5);
+    strings.LinkIn.Availability = 50;
+    EXPECT_THROW(ReadRadioLinkFile(strings, text), DataFileError);
+    EXPECT_EQ(strings.LinkIn.Polarization, "V");
+    EXPECT_EQ(strings.LinkIn.Availability, 50);
+}
+
+TEST(RadioLinkDataFile, EveryCutBeforeTheEndOfTheNamesIsRefused) {
+    RadioLinkFileData saved{TypicalMv().LinkIn, {}};
+    for (int k = 0; k < ObstacleTable::Rows; ++k) {
+        saved.Obstacles.ObsStart[k] = 0.3 * k;
+        saved.Obstacles.ObsHeight[k] = -1.5 * k;
+        saved.Obstacles.ObsType[k] = k % 3 + 1;
+    }
+    RadioLinkFileData base;
+    base.Obstacles.ObsEnd.fill(7);
+    const std::string file = RadioLinkFileText(saved);
+    const std::size_t afterNames = file.rfind('\n') + 1;
+    const auto readBack = [&base](const std::string& cut) { return RadioLinkFileText(ParseRadioLinkFile(cut, base)); };
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        const std::string cut = file.substr(0, length);
+        if (length < afterNames) {
+            EXPECT_THROW(readBack(cut), DataFileError) << "cut after " << length << " bytes";
+            continue;
+        }
+        // Ending after the names keeps the obstacles; a cut obstacle line is
+        // refused, but for a cut in its last number, which may read the same.
+        const RadioLinkFileData expected{saved.LinkIn, length == afterNames ? base.Obstacles : saved.Obstacles};
+        try {
+            EXPECT_EQ(readBack(cut), RadioLinkFileText(expected)) << "cut after " << length << " bytes";
+        } catch (const DataFileError&) {
+            EXPECT_GT(length, afterNames);
+        }
+    }
+    EXPECT_EQ(readBack(file), file);
+}
+
+TEST(RadioLinkDataFile, LineEndInANameIsWrittenAsABlank) {
+    AppState saved = TypicalMv();
+    saved.LinkIn.Name1 = "Стан\nция";
+    saved.LinkIn.Name2 = "Б\r\n";
+    AppState read;
+    ReadRadioLinkFile(read, RadioLinkFileText(saved));
+    EXPECT_EQ(read.LinkIn.Name1, "Стан ция");
+    EXPECT_EQ(read.LinkIn.Name2, "Б  ");
+    EXPECT_EQ(read.Obstacles.ObsType, saved.Obstacles.ObsType);
+}
+
+TEST(RadioLinkDataFile, ByteOrderMarkSkippedOtherEncodingsRefused) {
+    AppState read;
+    ReadRadioLinkFile(read, "\xEF\xBB\xBF" + TypicalMvText());
+    ExpectSameFileFields(TypicalMv(), read);
+
+    std::string cp1251 = TypicalMvText();
+    cp1251.replace(cp1251.find("Тест1МВ"), std::string("Тест1МВ").size(), "\xD2\xE5\xF1\xF2\x31\xCC\xC2");
+    AppState kept = TypicalMv();
+    kept.LinkIn.Name1 = "прежнее";
+    EXPECT_THROW(ReadRadioLinkFile(kept, cp1251), DataFileError);
+    EXPECT_EQ(kept.LinkIn.Name1, "прежнее");
 }
 
 TEST(RadioLinkDataFile, ProposedNameHoldsNamesAndStamp) {

@@ -55,7 +55,7 @@ TEST(ReportNumbers, RoundingForms) {
 }
 
 TEST(ReportText, EscapingDateAndPicture) {
-    EXPECT_EQ(HtmlText("<b>&\"x\"'"), "&lt;b&gt;&amp;&quot;x&quot;'");
+    EXPECT_EQ(HtmlXmlText("<b>&\"x\"'"), "&lt;b&gt;&amp;&quot;x&quot;&#39;");
     EXPECT_EQ(ReportDateLine(kClock), "5.3.2024 г. 9:7:5<br>");
     EXPECT_EQ(ReportPictureLine("/tmp/a b/Радио#1.htm.bmp"),
               "<img src=\"file:///tmp/a%20b/%D0%A0%D0%B0%D0%B4%D0%B8%D0%BE%231.htm.bmp\"><h5></h5>");

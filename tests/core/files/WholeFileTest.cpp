@@ -29,3 +29,15 @@ TEST(WholeFile, FailuresLeaveTheOldFileAlone) {
     EXPECT_THROW(WriteWholeFile(file, "new"), std::runtime_error);
     EXPECT_EQ(ReadWholeFile(file), "old");
 }
+
+TEST(WholeFile, StartOfALargeFileOnly) {
+    ScratchDir dir;
+    const fs::path file = dir.path() / "large.kml";
+    std::string bytes(200'000, 'a');
+    bytes[99'999] = 'b';
+    WriteWholeFile(file, bytes);
+    EXPECT_EQ(ReadWholeFile(file, 100'000), bytes.substr(0, 100'000));  // more than one chunk, cut inside one
+    EXPECT_EQ(ReadWholeFile(file, 1'000'000), bytes);
+    EXPECT_EQ(ReadWholeFile(file), bytes);
+    EXPECT_FALSE(ReadWholeFile(dir.path(), 10));
+}

@@ -92,17 +92,35 @@ TEST(TileMosaic, SharedEdgesComeFromTheLaterTile) {
     EXPECT_EQ(MosaicHeight(m, m.OriginLat, m.OriginLon), m.Hgt(0, 0));
 }
 
-TEST(TileMosaic, MissingTileZerosWinTheSharedEdge) {
+TEST(TileMosaic, AMissingTileNeverOverridesAPresentNeighboursEdge) {
     TileFolder folder;
     folder.PutHgt("N55E037", [](int, int) { return 300; });
     folder.PutLcv("N55E037", 121, [](int, int) { return lcSeasonalBroadleaf; });
     const TileMosaic m = LoadTileMosaic(55, 56, 37, 38);
-    EXPECT_EQ(m.Hgt(1200, 500), 0);
-    EXPECT_EQ(m.Hgt(1199, 500), 300);
-    EXPECT_EQ(m.Hgt(600, 1200), 0);  // the missing east tile's west edge
-    EXPECT_NEAR(MosaicHeight(m, m.OriginLat + 1199.75 * kHgtStep, m.OriginLon + 500 * kHgtStep), 75, 1e-6);
-    EXPECT_EQ(m.Lc(3600, 500), lcWater);
-    EXPECT_EQ(m.Lc(3599, 500), lcSeasonalBroadleaf);
+    // Edges the present south-west tile shares with its missing north and east neighbours.
+    EXPECT_EQ(m.Hgt(1200, 500), 300);
+    EXPECT_EQ(m.Hgt(600, 1200), 300);
+    EXPECT_EQ(m.Hgt(1200, 1200), 300);  // the corner of all four
+    EXPECT_EQ(m.Hgt(1201, 500), 0);     // inside the missing tiles
+    EXPECT_EQ(m.Hgt(600, 1201), 0);
+    EXPECT_NEAR(MosaicHeight(m, m.OriginLat + 1199.75 * kHgtStep, m.OriginLon + 500 * kHgtStep), 300, 1e-9);
+    EXPECT_NEAR(MosaicHeight(m, m.OriginLat + 1200.25 * kHgtStep, m.OriginLon + 500 * kHgtStep), 225, 1e-9);
+    EXPECT_EQ(m.Lc(3600, 500), lcSeasonalBroadleaf);
+    EXPECT_EQ(m.Lc(1800, 3600), lcSeasonalBroadleaf);
+    EXPECT_EQ(m.Lc(3601, 500), lcNoData);  // a missing tile is no data, not water
+    EXPECT_EQ(m.Lc(5000, 5000), lcNoData);
+}
+
+TEST(TileMosaic, OnASharedEdgeThePresentTileLoadedLastWins) {
+    TileFolder folder;
+    folder.PutHgt("N55E037", [](int, int) { return 1000; });
+    folder.PutHgt("N55E038", [](int, int) { return 3000; });
+    folder.PutHgt("N56E037", [](int, int) { return 2000; });
+    const TileMosaic m = LoadTileMosaic(55, 56, 37, 38);  // N56E038 missing
+    EXPECT_EQ(m.Hgt(1200, 1200), 2000);  // the corner: the northern row of tiles before the eastern column
+    EXPECT_EQ(m.Hgt(1200, 1800), 3000);  // north edge of N55E038 below the missing tile
+    EXPECT_EQ(m.Hgt(1800, 1200), 2000);  // east edge of N56E037 beside the missing tile
+    EXPECT_EQ(m.Hgt(600, 1200), 3000);   // both present: the eastern tile's west edge
 }
 
 TEST(TileMosaic, HeightLookupOnSamplesAndBeyondTheEdges) {
@@ -152,8 +170,8 @@ TEST(TileMosaic, RealSampleTilesShareTheirEdgeColumn) {
                                    folder.path() / "GeoData" / "SRTM3" / (std::string(name) + ".hgt.zip"));
     TileMosaic m = MosaicForBox(55, 55, -4, -3);
     LoadMosaicHeights(m);
-    const HgtTile& west = m.HgtTiles[0];
-    const HgtTile& east = m.HgtTiles[1];
+    const HgtTile& west = *m.HgtTiles[0];
+    const HgtTile& east = *m.HgtTiles[1];
     int lowest = 32767, highest = -32768;
     for (int r = 0; r < 1201; ++r) {
         ASSERT_EQ(west.At(r, 1200), east.At(r, 0)) << r;

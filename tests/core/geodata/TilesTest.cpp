@@ -59,7 +59,7 @@ TEST(HgtTile, MissingArchiveIsHeightZero) {
     const HgtTile tile = LoadHgtTile(55, 37);
     EXPECT_FALSE(tile.Present());
     EXPECT_EQ(tile.At(600, 600), 0);
-    EXPECT_EQ(LoadLcvTile(55, 37).AtFine(1800, 1800), lcWater);
+    EXPECT_EQ(LoadLcvTile(55, 37).AtFine(1800, 1800), lcNoData);
 }
 
 TEST(HgtTile, FaultyArchivesAreErrorsNamingTheTile) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AppState.h"
 #include "TileArchives.h"
@@ -34,12 +36,12 @@ TEST(TraceProfile, RealTilesAcrossTheirSharedEdge) {
     AppState state = LinkBetween(55.4983, -3.6, 55.4983, -2.6);
     const std::uint64_t before = TileLoadCount();
     TraceProfile(state);
-    EXPECT_EQ(TileLoadCount(), before + 12);  // 2 x 3 height and land-cover tiles
+    EXPECT_EQ(TileLoadCount(), before + 4);  // the two height and land-cover tiles the points reach, not the 2 x 3 box
     const auto& terrain = state.LinkPath.Terrain;
     ASSERT_EQ(terrain.size(), static_cast<std::size_t>(state.LinkPath.N) + 1);
     ASSERT_EQ(state.LinkPath.LandCover.size(), terrain.size());
     EXPECT_TRUE(std::all_of(state.LinkPath.LandCover.begin(), state.LinkPath.LandCover.end(),
-                            [](LandClass c) { return c == lcWater; }));  // no land-cover tiles
+                            [](LandClass c) { return c == lcNoData; }));  // no land-cover tiles
     const auto highest = std::max_element(terrain.begin(), terrain.end());
     EXPECT_NEAR(*highest, 830, 15);
     const double highestLon = state.LinkPath.PtLon[highest - terrain.begin()] * 180 / std::numbers::pi;
@@ -81,6 +83,43 @@ TEST(TraceProfile, FailureLeavesSizedArraysAndCompleteHeightsAfterTheHeightsPhas
     state = LinkBetween(55.3, 37.2, 55.36, 37.3);
     EXPECT_THROW(TraceProfile(state), std::runtime_error);
     EXPECT_EQ(state.LinkPath.Terrain.size(), static_cast<std::size_t>(state.LinkPath.N) + 1);
+}
+
+TEST(TraceProfile, AStationOnTheEdgeOfAMissingTileKeepsThePresentTilesHeight) {
+    TileFolder folder;
+    fs::copy_file(SrtmDir() / "N55W003.hgt.zip", folder.path() / "GeoData" / "SRTM3" / "N55W003.hgt.zip");
+    // 55.35 N 2 W lies on the east edge of N55W003; N55W002 is missing.
+    AppState state = LinkBetween(55.35, -2.0, 55.40, -2.6);
+    TraceProfile(state);
+    EXPECT_NEAR(state.LinkPath.Terrain[0], 138, 1);
+    EXPECT_GT(*std::min_element(state.LinkPath.Terrain.begin(), state.LinkPath.Terrain.end()), 50);
+}
+
+TEST(TraceProfile, NamesTheTilesItFoundMissing) {
+    TileFolder folder;
+    folder.PutHgt("N55E037", [](int, int) { return 250; });
+    folder.PutLcv("N55E038", 121, [](int, int) { return lcCropland; });
+    struct Case {
+        double lat1, lon1, lat2, lon2;
+        std::vector<std::string> hgt, lcv;
+    };
+    const Case cases[] = {
+        {55.3, 37.2, 55.35, 37.3, {}, {"N55E037"}},                      // inside one tile
+        {55.3, 37.5, 55.4, 38.5, {"N55E038"}, {"N55E037"}},              // into the next one east
+        {55.5, 37.5, 56.5, 37.6, {"N56E037"}, {"N55E037", "N56E037"}},   // into the next one north
+    };
+    for (const Case& c : cases) {
+        AppState state = LinkBetween(c.lat1, c.lon1, c.lat2, c.lon2);
+        TraceProfile(state);
+        EXPECT_EQ(state.LinkPath.MissingHgtTiles, c.hgt) << c.lon2;
+        EXPECT_EQ(state.LinkPath.MissingLcvTiles, c.lcv) << c.lon2;
+    }
+    // Where a tile is missing the path has height 0 and no land-cover data.
+    AppState state = LinkBetween(55.3, 37.5, 55.4, 38.5);
+    TraceProfile(state);
+    EXPECT_EQ(state.LinkPath.Terrain.back(), 0);
+    EXPECT_EQ(state.LinkPath.LandCover.front(), lcNoData);
+    EXPECT_EQ(state.LinkPath.LandCover.back(), lcCropland);
 }
 
 }  // namespace

@@ -18,4 +18,6 @@ struct GroundAirInput {
     double ClimbAngle = 0;                // degrees
     double FlightAlt = 0;                 // m, where the climb ends
     double ExportDist = 0;                // km, point handed to the radio-link page
+
+    friend bool operator==(const GroundAirInput&, const GroundAirInput&) = default;
 };

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "AppState.h"
@@ -64,15 +66,27 @@ MapGeometry PixelGeometry(double lat1, double lon1, double step, const TileMosai
     return g;
 }
 
-// One flag per tile of the box: whether some pixel's sample lies in it. A
-// shared edge sample belongs to the later tile, which may so be needed for
-// its edge row or column alone.
-template <typename TileOf>
-std::vector<bool> TilesReached(const TileMosaic& mosaic, const MapGeometry& g, TileOf tileOf) {
-    std::vector<bool> wanted(static_cast<std::size_t>(mosaic.LatN - mosaic.LatS + 1) * (mosaic.LonE - mosaic.LonW + 1));
+// One flag per tile of the box: whether some pixel's sample may come from
+// it (a shared edge sample from each tile sharing it), or, with
+// TileMark::Unsupplied, whether some pixel needed it but found it missing.
+template <typename MarkSample>
+TileFlags TilesOfPixels(const TileMosaic& mosaic, const MapGeometry& g, TileMark mark, MarkSample markSample) {
+    TileFlags flags = NoTiles(mosaic);
     for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) wanted[tileOf(g.Row[y], g.Col[y][x])] = true;
-    return wanted;
+        for (int x = 0; x < kSide; ++x) markSample(g.Row[y], g.Col[y][x], flags, mark);
+    return flags;
+}
+
+// Names of the tiles the pixels needed but found missing: every reached one
+// that is missing, unless a present tile sharing its edge could stand in.
+template <typename Tile, typename MarkSample>
+std::vector<std::string> MissingOfPixels(const TileMosaic& mosaic, const MapGeometry& g, const TileFlags& reached,
+                                         const std::vector<std::shared_ptr<const Tile>>& tiles, MarkSample markSample) {
+    bool anyMissing = false, anyPresent = false;
+    for (std::size_t k = 0; k < reached.size(); ++k)
+        if (reached[k]) (tiles[k]->Present() ? anyPresent : anyMissing) = true;
+    if (!anyMissing) return {};
+    return FlaggedTileNames(mosaic, anyPresent ? TilesOfPixels(mosaic, g, TileMark::Unsupplied, markSample) : reached);
 }
 
 }  // namespace
@@ -90,7 +104,15 @@ void CalculateMaps(AppState& state, int sizeIndex) {
     TileMosaic mosaic = MosaicForBox(box.LatS, box.LatN, box.LonW, box.LonE);
     const MapGeometry g = PixelGeometry(lat1, lon1, grids.Step, mosaic);
 
-    LoadMosaicHeights(mosaic, TilesReached(mosaic, g, [&](std::int64_t r, std::int64_t c) { return mosaic.HgtTileOf(r, c); }));
+    const auto markHgt = [&](std::int64_t r, std::int64_t c, TileFlags& flags, TileMark mark) {
+        MarkHgtSample(mosaic, r, c, flags, mark);
+    };
+    const auto markLc = [&](std::int64_t r, std::int64_t c, TileFlags& flags, TileMark mark) {
+        MarkLcSample(mosaic, 3 * r, 3 * c, flags, mark);
+    };
+    const TileFlags hgtReached = TilesOfPixels(mosaic, g, TileMark::Reached, markHgt);
+    LoadMosaicHeights(mosaic, hgtReached);
+    grids.MarginValid = false;  // the margins were those of the cells before
     grids.RowLat = g.RowLat;
     grids.LonStep = g.LonStep;
     grids.CellLon = g.CellLon;
@@ -98,11 +120,13 @@ void CalculateMaps(AppState& state, int sizeIndex) {
     grids.BuiltStep = grids.Step;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) grids.Heights[x][y] = mosaic.Hgt(g.Row[y], g.Col[y][x]);
+    grids.MissingHgtTiles = MissingOfPixels(mosaic, g, hgtReached, mosaic.HgtTiles, markHgt);
     grids.HgtValid = true;
 
-    LoadMosaicLandCover(mosaic,
-                        TilesReached(mosaic, g, [&](std::int64_t r, std::int64_t c) { return mosaic.LcTileOf(3 * r, 3 * c); }));
+    const TileFlags lcReached = TilesOfPixels(mosaic, g, TileMark::Reached, markLc);
+    LoadMosaicLandCover(mosaic, lcReached);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) grids.LandCover[x][y] = mosaic.Lc(3 * g.Row[y], 3 * g.Col[y][x]);
+    grids.MissingLcvTiles = MissingOfPixels(mosaic, g, lcReached, mosaic.LcvTiles, markLc);
     grids.LCValid = true;
 }

@@ -121,22 +121,32 @@ CoverCell CoverMarginOfCell(const AppState& state, const CoverRun& run, int x, i
 
 void CoverMargins(AppState& state, const CoverRun& run, unsigned threads, const std::function<void(int)>& columnDone) {
     constexpr int last = MapGrids::Size - 1;
+    // Columns are handed out in quarters, top to bottom: the columns at the
+    // edges, which come last, are the heaviest, and the threads that finish
+    // early share their last quarters instead of waiting for one thread.
+    constexpr int kPieces = 4;
+    const auto firstRow = [](int piece) { return piece * MapGrids::Size / kPieces; };
     MapGrids& grid = state.MapGrid;
+    grid.MarginValid = false;
     grid.Margin[kCentre][kCentre] = run.Pot;
     CoverCell lastCell;
     const AppState& shared = state;
     ForEachColumn(
-        MapGrids::Size, threads,
-        [&](int x) {
+        MapGrids::Size * kPieces, threads,
+        [&](int piece) {
+            const int x = piece / kPieces;
             Profile profile;
-            for (int y = 0; y <= last; ++y) {
+            for (int y = firstRow(piece % kPieces); y < firstRow(piece % kPieces + 1); ++y) {
                 if (x == kCentre && y == kCentre) continue;
                 const CoverCell cell = ComputeCell(shared, run, x, y, profile);
                 grid.Margin[x][y] = cell.Margin;
                 if (x == last && y == last) lastCell = cell;
             }
         },
-        columnDone);
+        [&](int piece) {
+            if (piece % kPieces == kPieces - 1) columnDone(piece / kPieces);
+        });
+    grid.MarginValid = true;
     if (!run.Fresnel) {
         state.HorizonAngle = lastCell.HorizonAngle;
         return;

@@ -21,7 +21,7 @@ struct CoverCell {
 // as the columns finish. Afterwards the state holds what a run cell by cell, x
 // outer and y inner, leaves: HorizonAngle of cell (600, 600) in the diffraction
 // variant, that cell's Fsl, Gas, Rain and Diff of the run's direction in LinkRes
-// in the Fresnel variant.
+// in the Fresnel variant. MapGrid.MarginValid is set once every cell is done.
 void CoverMargins(AppState& state, const CoverRun& run, unsigned threads, const std::function<void(int)>& columnDone);
 
 // One cell (x, y) other than the centre; the value CoverMargins stores there.

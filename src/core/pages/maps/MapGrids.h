@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "models/LandClass.h"
@@ -27,8 +28,12 @@ struct MapGrids {
     Grid<double> CellLon = Grid<double>(Size);  // [y][x]
     std::array<double, Size> RowLat{};
     std::array<double, Size> LonStep{};
+    // Tiles whose archives were missing where the last build needed them.
+    std::vector<std::string> MissingHgtTiles;
+    std::vector<std::string> MissingLcvTiles;
     double PickDist = 0;  // km
     bool HgtValid = false;  // height grid built for the current station 1 and map size
     bool LCValid = false;   // land-cover grid likewise
+    bool MarginValid = false;  // Margin holds a finished coverage run over the grids as last built
     bool SelectMode = false;
 };

@@ -9,4 +9,6 @@ struct ObstacleTable {
     std::array<double, Rows> ObsHeight{};  // m
     std::array<double, Rows> ObsEnd{};     // km from station 1
     std::array<double, Rows> ObsType{};    // 1 vegetation, 2 buildings, 3 terrain
+
+    friend bool operator==(const ObstacleTable&, const ObstacleTable&) = default;
 };

@@ -17,10 +17,14 @@ struct RadioLinkInput {
     double QTime = 0;          // %
     // Station positions the last path was built for (change detectors).
     double PrevLat1 = 0, PrevLat2 = 0, PrevLon1 = 0, PrevLon2 = 0;
+
+    friend bool operator==(const RadioLinkInput&, const RadioLinkInput&) = default;
 };
 
-// The current station positions become the change detectors.
-inline void KeepStationsAsDetectors(RadioLinkInput& in) {
+// The current station positions become the change detectors (radio-link and
+// troposcatter input sets).
+template <class Input>
+void KeepStationsAsDetectors(Input& in) {
     in.PrevLat1 = in.Lat1;
     in.PrevLat2 = in.Lat2;
     in.PrevLon1 = in.Lon1;

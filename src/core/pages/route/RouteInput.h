@@ -20,4 +20,6 @@ struct RouteInput {
     double Availability = 0;   // %
     double PTime = 0, QTime = 0;  // %
     std::int32_t PointCount = 0;  // route points in use, 0 to 100
+
+    friend bool operator==(const RouteInput&, const RouteInput&) = default;
 };

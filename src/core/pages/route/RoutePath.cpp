@@ -1,6 +1,7 @@
 #include "pages/route/RoutePath.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "AppState.h"
 #include "geodata/GreatCircle.h"
@@ -20,11 +21,39 @@ TileBox RouteTileBox(const RouteInput& in) {
     return box;
 }
 
+namespace {
+
+// The great-circle paths from the stationary station to route points 1 to PointCount.
+std::vector<GreatCircle> RoutePaths(const RouteInput& in) {
+    std::vector<GreatCircle> paths;
+    for (int k = 1; k <= in.PointCount; ++k) paths.push_back(GreatCirclePath(in.PtLat[0], in.PtLon[0], in.PtLat[k], in.PtLon[k]));
+    return paths;
+}
+
+// The tiles the lookups along all the paths reach, or found missing.
+template <typename TilesOfPath>
+TileFlags TilesOfPaths(const TileMosaic& mosaic, const std::vector<GreatCircle>& paths, TileMark mark, TilesOfPath tilesOf) {
+    TileFlags all = NoTiles(mosaic);
+    for (const GreatCircle& path : paths) {
+        const TileFlags flags = tilesOf(mosaic, path.PtLat, path.PtLon, path.PtLat.size(), mark);
+        for (std::size_t k = 0; k < all.size(); ++k) all[k] = all[k] || flags[k];
+    }
+    return all;
+}
+
+}  // namespace
+
 void LoadRouteMosaic(AppState& state) {
     const TileBox box = RouteTileBox(state.RouteIn);
     // The previous route's grids are released before the new ones are read.
     state.RouteMosaic = {};
-    state.RouteMosaic = LoadTileMosaic(box.LatS, box.LatN, box.LonW, box.LonE);
+    TileMosaic mosaic = MosaicForBox(box.LatS, box.LatN, box.LonW, box.LonE);
+    const std::vector<GreatCircle> paths = RoutePaths(state.RouteIn);
+    LoadMosaicHeights(mosaic, TilesOfPaths(mosaic, paths, TileMark::Reached, HeightTilesOf));
+    LoadMosaicLandCover(mosaic, TilesOfPaths(mosaic, paths, TileMark::Reached, LandCoverTilesOf));
+    state.RoutePath.MissingHgtTiles = FlaggedTileNames(mosaic, TilesOfPaths(mosaic, paths, TileMark::Unsupplied, HeightTilesOf));
+    state.RoutePath.MissingLcvTiles = FlaggedTileNames(mosaic, TilesOfPaths(mosaic, paths, TileMark::Unsupplied, LandCoverTilesOf));
+    state.RouteMosaic = std::move(mosaic);
 }
 
 void TraceRoutePoint(AppState& state, int k) {

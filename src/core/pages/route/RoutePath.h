@@ -13,7 +13,9 @@ TileBox RouteTileBox(const RouteInput& in);
 
 // FullMapsOpen_5: RouteMosaic for the stationary station and route points 1 to
 // RouteIn.PointCount over RouteTileBox, in both phases (heights, then land
-// cover). Tiles come from "GeoData/" in the working directory.
+// cover), with the tiles that the paths to the points reach; the tiles they
+// found missing are named in RoutePath. Tiles come from "GeoData/" in the
+// working directory.
 void LoadRouteMosaic(AppState& state);
 
 // TraceCoord_5: the great-circle path from the stationary station to route

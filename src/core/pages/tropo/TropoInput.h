@@ -17,4 +17,14 @@ struct TropoInput {
     double PTime = 0, QTime = 0;
     double TxBeam1 = 0, TxBeam2 = 0, RxBeam1 = 0, RxBeam2 = 0;  // degrees
     double PrevLat1 = 0, PrevLat2 = 0, PrevLon1 = 0, PrevLon2 = 0;
+
+    friend bool operator==(const TropoInput&, const TropoInput&) = default;
 };
+
+// The current station positions become the change detectors.
+inline void KeepStationsAsDetectors(TropoInput& in) {
+    in.PrevLat1 = in.Lat1;
+    in.PrevLat2 = in.Lat2;
+    in.PrevLon1 = in.Lon1;
+    in.PrevLon2 = in.Lon2;
+}

@@ -39,9 +39,6 @@ TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir) 
     if (StationsMoved(in) || !PathFitsStations(state)) BuildPath(state);
 
     TropoOutcome outcome = TraceTropo(state, mapDir);
-    in.PrevLat1 = in.Lat1;
-    in.PrevLat2 = in.Lat2;
-    in.PrevLon1 = in.Lon1;
-    in.PrevLon2 = in.Lon2;
+    KeepStationsAsDetectors(in);
     return outcome;
 }

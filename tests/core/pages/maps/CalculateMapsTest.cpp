@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -68,6 +70,8 @@ TEST(CalculateMaps, ReadsOnlyTheTilesThePixelsReach) {
     CalculateMaps(inside, kSmallest);
     EXPECT_EQ(TileLoadCount() - before, 2u);
     EXPECT_EQ(inside.MapGrid.Heights[300][0], 100);
+    EXPECT_TRUE(inside.MapGrid.MissingHgtTiles.empty());
+    EXPECT_EQ(inside.MapGrid.MissingLcvTiles, std::vector<std::string>{"N55W004"});
 
     // The top row lies on the 56th parallel: the shared edge comes from the
     // northern tile, which is read for that row alone.
@@ -78,6 +82,14 @@ TEST(CalculateMaps, ReadsOnlyTheTilesThePixelsReach) {
     EXPECT_EQ(TileLoadCount() - before, 4u);
     EXPECT_EQ(edge.MapGrid.Heights[300][0], 777);
     EXPECT_EQ(edge.MapGrid.Heights[300][3], 100);  // a pixel is under a quarter of a sample
+    EXPECT_TRUE(edge.MapGrid.MissingHgtTiles.empty());
+
+    // The top row on the 56th parallel with the northern tile missing: the
+    // southern tile supplies the edge, and nothing is missing.
+    std::filesystem::remove("GeoData/SRTM3/N56W004.hgt.zip");
+    CalculateMaps(edge, kSmallest);
+    EXPECT_EQ(edge.MapGrid.Heights[300][0], 100);
+    EXPECT_TRUE(edge.MapGrid.MissingHgtTiles.empty());
 }
 
 TEST(CalculateMaps, PixelsWestOfTheBoxReadItsFirstColumn) {
@@ -102,8 +114,11 @@ TEST(CalculateMaps, FlatSeaWithoutTiles) {
     for (const auto& column : s.MapGrid.Heights)
         for (const auto h : column) ASSERT_EQ(h, 0);
     for (const auto& column : s.MapGrid.LandCover)
-        for (const auto c : column) ASSERT_EQ(c, lcWater);
+        for (const auto c : column) ASSERT_EQ(c, lcNoData);
     EXPECT_EQ(s.MapGrid.Zoom, 1);
+    const std::vector<std::string> missing = {"S13E150", "S13E151", "S12E150", "S12E151"};
+    EXPECT_EQ(s.MapGrid.MissingHgtTiles, missing);
+    EXPECT_EQ(s.MapGrid.MissingLcvTiles, missing);
 }
 
 TEST(CalculateMaps, StationsBeyondTheAcceptedLatitudesStayInsideTheMosaic) {

@@ -80,7 +80,7 @@ std::vector<std::string> Texts(const LinkOutcome& o) {
 
 TEST_F(LinkRequest, BuildsThePathOnceThenReusesIt) {
     AppState s = StartedLink();
-    EXPECT_EQ(LoadsOf(s), 8u);  // 2 x 2 height and land-cover tiles, though the detectors match
+    EXPECT_EQ(LoadsOf(s), 2u);  // the height and land-cover tile of the path, though the detectors match
     ExpectPathOf(s);
     EXPECT_EQ(s.LinkPath.Vegetation[10], 9);
     EXPECT_EQ(s.LinkIn.PrevLat2, s.LinkIn.Lat2);
@@ -100,7 +100,7 @@ TEST_F(LinkRequest, AFieldLeftTwiceStillGetsThePathOfTheNewStation) {
     // a change leaves the detector equal to the new value.
     s.LinkIn.Lat2 = 55.35;
     s.LinkIn.PrevLat2 = 55.35;
-    EXPECT_EQ(LoadsOf(s), 8u);
+    EXPECT_EQ(LoadsOf(s), 2u);
     ExpectPathOf(s);
     EXPECT_EQ(LoadsOf(s), 0u);
 }
@@ -150,7 +150,7 @@ TEST_F(LinkRequest, AnOverwrittenPathIsBuiltAgain) {
     s.LinkPath.PtLat.resize(40);
     s.LinkPath.WaterMark.resize(40);
     s.LinkPath.Length = 1.9;
-    EXPECT_EQ(LoadsOf(s), 8u);
+    EXPECT_EQ(LoadsOf(s), 2u);
     ExpectPathOf(s);
     EXPECT_EQ(s.LinkPath.WaterMark.size(), s.LinkPath.Terrain.size());
 }
@@ -171,7 +171,7 @@ TEST_F(LinkRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
     s.LinkIn.Lat1 = 55.5;
     EXPECT_THROW(RequestLink(s, folder_.path() / "no-maps"), std::exception);
     EXPECT_EQ(s.LinkIn.PrevLat1, 55.45);
-    EXPECT_EQ(LoadsOf(s), 8u);
+    EXPECT_EQ(LoadsOf(s), 2u);
     ExpectPathOf(s);
     AppState expected = s;
     GeoParam(expected.Refr, expected.LinkIn.PTime, expected.LinkIn.QTime, ItuDir());
@@ -183,7 +183,7 @@ TEST_F(LinkRequest, SwapRebuildsUnlessBothStationsStandTogether) {
     LoadsOf(s);
     const auto forward = last_;
     SwapStations(s);
-    EXPECT_EQ(LoadsOf(s), 8u);
+    EXPECT_EQ(LoadsOf(s), 2u);
     ExpectPathOf(s);
     // The path now runs the other way: station 1's end heights are swapped.
     EXPECT_EQ(last_.Labels[0].Text, forward.Labels[0].Text);

@@ -1,0 +1,91 @@
+// Figures for "Расчет" on the "Трасса" page over real terrain tiles: the whole
+// handler for 100 route points, the grid and the 100 profile pictures included,
+// first with the tiles read and then repeated; wall time, the share of it spent
+// on the pictures and peak resident memory. Runs offscreen in a scratch working
+// folder with the sample tiles and the ITU-R maps; with --keep the folder and
+// its pictures are left for a look.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "BenchFigures.h"
+#include "BenchFolder.h"
+#include "TForm1.h"
+#include "platform/Messages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void EnterRoute(TForm1& form) {
+    struct Field {
+        QLineEdit* edit;
+        void (TForm1::*exit)();
+        const char* text;
+    };
+    const Field fields[] = {
+        {form.Edit112, &TForm1::Edit112Exit, "55.7"}, {form.Edit113, &TForm1::Edit113Exit, "-3.2"},
+        {form.Edit95, &TForm1::Edit95Exit, "2.4"},    {form.Edit96, &TForm1::Edit96Exit, "2.5"},
+        {form.Edit97, &TForm1::Edit97Exit, "40"},     {form.Edit98, &TForm1::Edit98Exit, "30"},
+        {form.Edit99, &TForm1::Edit99Exit, "30"},     {form.Edit100, &TForm1::Edit100Exit, "2"},
+        {form.Edit103, &TForm1::Edit103Exit, "15"},   {form.Edit104, &TForm1::Edit104Exit, "3"},
+        {form.Edit105, &TForm1::Edit105Exit, "15"},   {form.Edit106, &TForm1::Edit106Exit, "3"},
+        {form.Edit109, &TForm1::Edit109Exit, "-100"}, {form.Edit110, &TForm1::Edit110Exit, "-105"},
+        {form.Edit111, &TForm1::Edit111Exit, "99.9"},
+    };
+    for (const Field& field : fields) {
+        field.edit->setText(field.text);
+        (form.*field.exit)();
+    }
+    // A winding road from the south-west across both sample tiles.
+    for (int k = 1; k <= 100; ++k) {
+        const double t = (k - 1) / 99.0;
+        const double lat = 55.45 + 0.45 * t + 0.04 * std::sin(9 * t);
+        const double lon = -3.75 + 1.45 * t;
+        form.StringGrid1->item(k - 1, 1)->setText(QString::number(lat, 'f', 5));
+        form.StringGrid1->item(k - 1, 2)->setText(QString::number(lon, 'f', 5));
+    }
+}
+
+void Measure(TForm1& form, const char* what) {
+    ResetPeak();
+    const double ms = Milliseconds([&] { form.Button17Click(); });
+    std::printf("  %-28s %8.0f ms   peak %6.1f MB   resident %6.1f MB\n", what, ms, PeakMegabytes(),
+                ResidentMegabytes());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Platform::SetMessageSink([](QWidget*, Platform::MessageKind, const QString&) {});
+    const fs::path folder = MakeWorkingFolder();
+    fs::current_path(folder);
+    {
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
+        form.PageControl1->setCurrentWidget(form.TabSheet5);
+        EnterRoute(form);
+        std::printf("Route of 100 points from 55.70 N 3.20 W (2.4 / 2.5 GHz):\n");
+        Measure(form, "first run (tiles read)");
+        for (int i = 0; i < 3; ++i) Measure(form, "repeated run");
+        const QImage picture("tmp/100.bmp");
+        std::printf("  last picture %d x %d, last margins %s / %s dB\n", picture.width(), picture.height(),
+                    form.StringGrid1->item(99, 3)->text().toUtf8().constData(),
+                    form.StringGrid1->item(99, 4)->text().toUtf8().constData());
+    }
+    fs::current_path(fs::temp_directory_path());
+    if (argc > 1 && std::string(argv[1]) == "--keep")  // the pictures stay in tmp/ for a look
+        std::printf("  pictures kept in %s\n", (folder / "tmp").c_str());
+    else
+        fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The route from a KML file: the first longitude-latitude pair after each
+// "<coordinates>" (exactly these bytes) is one point, the first the stationary
+// station, the others route points 1, 2, and so on. The file is not parsed as XML.
+
+// At most this many bytes of a file are looked at; the reader of the file passes
+// one byte more when there is one, so that a longer file is known to be cut.
+inline constexpr std::size_t kRouteKmlBuffer = 10'000'000;
+// Occurrences are found only when they start at one of the positions 0 to this one.
+inline constexpr std::size_t kRouteKmlLastStart = 1'000'000;
+// Point 0 and route points 1 to 32.
+inline constexpr int kRouteKmlMaxPoints = 33;
+
+struct RouteKmlPoints {
+    std::vector<double> Lat, Lon;  // degrees; element 0 the stationary station
+    bool MorePlacemarks = false;   // occurrences after the last one taken were left out
+    bool FileCut = false;          // the file is larger than the buffer
+};
+
+// The points of a file's bytes. Blanks, tabs and line ends around each number
+// are skipped. Throws std::invalid_argument, with a message naming the
+// placemark, for a text that is not a number (also one cut off by the end of
+// the file) or a coordinate outside the route page's ranges, and for a file
+// without any "<coordinates>".
+RouteKmlPoints ReadRouteKml(std::string_view bytes);
+
+// What the user is told after an import that left something out; nothing when
+// the whole file was taken.
+std::optional<std::string> RouteKmlCutNotice(const RouteKmlPoints& points);
+
+struct RouteInput;
+
+// Points 0 to k - 1 of the route and PointCount := k; the other points keep their values.
+void TakeRouteKml(RouteInput& in, const RouteKmlPoints& points);

@@ -1,0 +1,55 @@
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "TForm1.h"
+#include "files/CoverageKml.h"
+#include "files/Folders.h"
+#include "files/RouteKml.h"
+#include "files/WholeFile.h"
+#include "platform/Messages.h"
+#include "text/NumberText.h"
+
+void TForm1::MenuItem10Click() {
+    PageControl1->setCurrentIndex(4);
+    const std::optional<QString> chosen = OpenDialog5.Run(this);
+    if (!chosen) return;
+    const std::filesystem::path file = Platform::ToPath(*chosen);
+    MakeFolder(file.parent_path());
+    const std::optional<std::string> bytes = ReadWholeFile(file, kRouteKmlBuffer + 1);
+    if (!bytes) {
+        Platform::ShowMessage(this, "Файл поврежден");
+        return;
+    }
+    const RouteKmlPoints points = ReadRouteKml(*bytes);
+    RouteInput& in = state_.RouteIn;
+    TakeRouteKml(in, points);
+    for (QLineEdit* edit : {Edit112, Edit113})
+        edit->setText(QString::fromStdString(NumericFieldText(in, RouteFieldRuleOf(edit->objectName().toStdString()))));
+    for (int r = 1; r <= RouteInput::MaxPoints; ++r) {
+        const bool taken = r < in.PointCount;
+        SetRouteCell(0, r, std::to_string(r));
+        SetRouteCell(1, r, taken ? FormatGeneral(in.PtLat[r]) : "0");
+        SetRouteCell(2, r, taken ? FormatGeneral(in.PtLon[r]) : "0");
+    }
+    if (const std::optional<std::string> notice = RouteKmlCutNotice(points))
+        Platform::ShowMessage(this, QString::fromStdString(*notice));
+}
+
+void TForm1::MenuItem25Click() { ExportCoverage(CoverageKmlKind::Full); }
+
+void TForm1::MenuItem26Click() { ExportCoverage(CoverageKmlKind::WithoutWaterAndForest); }
+
+void TForm1::ExportCoverage(CoverageKmlKind kind) {
+    PageControl1->setCurrentIndex(1);
+    if (!state_.MapGrid.MarginValid) {
+        Platform::ShowMessage(this, "Покрытие для текущей карты не рассчитано: постройте карту (\"Открыть\") и "
+                                    "рассчитайте покрытие (\"Покр. ПРД\" или \"Покр. ПРМ\"), затем сохраните его.");
+        return;
+    }
+    const QString proposed = QString::fromStdString(CoverageKmlName(state_, kind, ReadClock()));
+    const std::optional<QString> chosen = SaveDialog2.Run(this, proposed);
+    if (!chosen) return;
+    const std::filesystem::path file = Platform::ToPath(*chosen);
+    MakeFolder(file.parent_path());
+    WriteWholeFile(file, CoverageKmlText(state_, kind));
+}

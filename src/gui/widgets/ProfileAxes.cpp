@@ -1,0 +1,36 @@
+#include "widgets/ProfileAxes.h"
+
+#include <QChart>
+#include <QValueAxis>
+#include <cmath>
+
+namespace {
+constexpr int kDistanceTicks = 10;
+}  // namespace
+
+double RoundTickStep(double span, int ticks) {
+    if (!(span > 0) || !std::isfinite(span) || ticks < 1) return 0;
+    const double raw = span / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 2.5, 5.0})
+        if (factor * power >= raw) return factor * power;
+    return 10 * power;
+}
+
+void RoundProfileAxes(QChart* chart, const std::vector<ChartPoint>& profile) {
+    if (profile.empty()) return;
+    const double length = profile.back().X;
+    const double step = RoundTickStep(length, kDistanceTicks);
+    if (step == 0) return;
+    if (auto* distance = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0))) {
+        distance->setRange(0, length);
+        distance->setTickType(QValueAxis::TicksDynamic);
+        distance->setTickAnchor(0);
+        distance->setTickInterval(step);
+        distance->setLabelFormat("%g");
+    }
+    if (auto* height = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0))) {
+        height->applyNiceNumbers();
+        height->setLabelFormat("%g");
+    }
+}

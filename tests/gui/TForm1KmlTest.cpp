@@ -1,0 +1,163 @@
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <fstream>
+
+#include "FileDialogFixture.h"
+#include "MapsPageFixture.h"
+#include "files/CoverageKml.h"
+#include "files/WholeFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString InFolder(const ScratchDir& dir, const std::string& name) {
+    return QString::fromStdString((dir.path() / name).string());
+}
+
+void WriteFile(const QString& file, const std::string& bytes) {
+    std::ofstream(Platform::ToPath(file), std::ios::binary) << bytes;
+}
+
+// A route as map programs write it: the numbers on lines of their own.
+const std::string kToolKml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n  <Document>\n"
+    "    <Placemark>\n      <name>База</name>\n      <Point>\n        <coordinates>\n"
+    "          -3.2,55.7,0\n        </coordinates>\n      </Point>\n    </Placemark>\n"
+    "    <Placemark>\n      <Point>\n        <coordinates>\n          -2.8,55.6,0\n        </coordinates>\n"
+    "      </Point>\n    </Placemark>\n"
+    "    <Placemark>\n      <Point>\n        <coordinates>\n          -3.4,55.85,0\n        </coordinates>\n"
+    "      </Point>\n    </Placemark>\n"
+    "  </Document>\n</kml>\n";
+
+class RouteKmlImport : public Form1Test {
+protected:
+    void SetUp() override {
+        Form1Test::SetUp();
+        RouteInput& in = form->state().RouteIn;
+        in.PtLat.fill(1);
+        in.PtLon.fill(2);
+        in.Availability = 99.9;
+        form->SetID_5();
+        in.Availability = 50;  // stored but not shown: a refresh would show it
+        form->StringGrid1->item(0, 3)->setText("результат");
+    }
+    QString Cell(int column, int row) const { return form->StringGrid1->item(row - 1, column)->text(); }
+    // Everything of the page the import may change.
+    QStringList Shown() const {
+        QStringList shown = {form->Edit112->text(), form->Edit113->text()};
+        for (int r = 1; r <= 100; ++r)
+            for (int c = 0; c < 4; ++c) shown << Cell(c, r);
+        return shown;
+    }
+    DialogAnswers dialogs;
+};
+
+TEST_F(RouteKmlImport, RouteAsMapProgramsWriteItFillsThePointsAndTheGrid) {
+    const QString file = InFolder(folder_, "маршрут.kml");
+    WriteFile(file, kToolKml);
+    dialogs.answers = {file};
+    form->MenuItem10->trigger();
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].Kind, Platform::FileDialogKind::Open);
+    EXPECT_EQ(dialogs.requests[0].Folder, QDir::current().absoluteFilePath("_Trace"));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet5);
+
+    const RouteInput& in = form->state().RouteIn;
+    EXPECT_EQ(in.PointCount, 3);
+    EXPECT_EQ(in.PtLat[0], 55.7);
+    EXPECT_EQ(in.PtLon[0], -3.2);
+    EXPECT_EQ(in.PtLat[2], 55.85);
+    EXPECT_EQ(in.PtLat[3], 1);  // points after the file's keep their values
+    EXPECT_EQ(form->Edit112->text(), "55.700000");
+    EXPECT_EQ(form->Edit113->text(), "-3.200000");
+    EXPECT_EQ(Cell(1, 1), "55.6");
+    EXPECT_EQ(Cell(2, 2), "-3.4");
+    EXPECT_EQ(Cell(0, 3), "3");
+    EXPECT_EQ(Cell(1, 3), "0");
+    EXPECT_EQ(Cell(2, 100), "0");
+    EXPECT_EQ(Cell(3, 1), "результат");  // only the coordinate columns are written
+    EXPECT_EQ(form->Edit111->text(), "99.9");  // no refresh of the page
+}
+
+TEST_F(RouteKmlImport, CancelUnreadableOrBadFileChangesNothing) {
+    const RouteInput before = form->state().RouteIn;
+    const QStringList shown = Shown();
+    const QString bad = InFolder(folder_, "bad.kml");
+    WriteFile(bad, "<coordinates>37.61,55.75</coordinates><coordinates>\n37.62,abc</coordinates>");
+    dialogs.answers = {std::nullopt, InFolder(folder_, "no-such.kml"), InFolder(folder_, ""), bad};
+    for (int k = 0; k < 4; ++k) form->MenuItem10->trigger();
+    EXPECT_EQ(recorder.messages, QStringList({"Файл поврежден", "Файл поврежден"}));
+    ASSERT_EQ(recorder.errors.size(), 1);
+    EXPECT_TRUE(recorder.errors[0].contains("метка 2 (точка 1 трассы)")) << recorder.errors[0].toStdString();
+    EXPECT_TRUE(recorder.errors[0].contains("\"abc\""));
+    const RouteInput& in = form->state().RouteIn;
+    EXPECT_EQ(in.PtLat, before.PtLat);
+    EXPECT_EQ(in.PtLon, before.PtLon);
+    EXPECT_EQ(in.PointCount, before.PointCount);
+    EXPECT_EQ(Shown(), shown);
+}
+
+TEST_F(RouteKmlImport, PointsLeftOutAreToldOnceAfterTheImport) {
+    std::string many;
+    for (int k = 0; k < 35; ++k) many += "<coordinates>-3." + std::to_string(k) + ",55.5</coordinates>\n";
+    const QString file = InFolder(folder_, "many.kml");
+    WriteFile(file, many);
+    dialogs.answers = {file};
+    form->MenuItem10->trigger();
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].contains("1 - 32"));
+    EXPECT_EQ(form->state().RouteIn.PointCount, 33);
+    EXPECT_EQ(Cell(2, 32), "-3.32");
+    EXPECT_EQ(Cell(2, 33), "0");
+}
+
+// The maps page of MapsPage with the ITU-R maps, for a coverage run.
+class CoverageExport : public MapsPage {
+protected:
+    void BeforeStart() override {
+        MapsPage::BeforeStart();
+        LinkItuMaps();
+    }
+    DialogAnswers dialogs;
+};
+
+TEST_F(CoverageExport, RefusedWithoutACoverageOfTheBuiltMapsWrittenWithOne) {
+    form->state().LinkIn.Name1 = "Пункт & Co";
+    form->PageControl1->setCurrentIndex(0);
+    form->MenuItem25->trigger();  // nothing calculated yet
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    form->MenuItem26->trigger();  // maps, but no coverage
+    EXPECT_TRUE(dialogs.requests.empty());
+    ASSERT_EQ(recorder.messages.size(), 2);
+    EXPECT_TRUE(recorder.messages[1].startsWith("Покрытие для текущей карты не рассчитано"));
+    EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+
+    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+    const QString file = InFolder(folder_, "_Maps/покрытие.kml");
+    dialogs.answers = {file};
+    form->MenuItem25->trigger();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].Folder, QDir::current().absoluteFilePath("_Maps"));
+    EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith("Полное покрытие-Пункт & Co_"));
+    const std::optional<std::string> written = ReadWholeFile(Platform::ToPath(file));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, CoverageKmlText(form->state(), CoverageKmlKind::Full));
+    EXPECT_NE(written->find("<name>Пункт &amp; Co (станция 1)</name>"), std::string::npos);
+
+    // A rebuild for another station 1 takes the coverage away.
+    EnterAndTab(form->Edit7, "55.45");
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    form->MenuItem25->trigger();
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(recorder.messages.size(), 3);
+}
+
+}  // namespace
