@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   libzip-dev libgtest-dev
-  clang
+  clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   libxml2-utils gdal-bin
   curl unzip locales apt-file

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& items) {
+void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& items, bool deflate) {
     int code = 0;
     zip_t* za = zip_open(archive.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!za) throw std::runtime_error("cannot create " + archive.string());
@@ -16,7 +16,7 @@ void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& 
             zip_discard(za);
             throw std::runtime_error("cannot add " + item.Name);
         }
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? 9 : 0);
     }
     if (zip_close(za) != 0) throw std::runtime_error("cannot write " + archive.string());
 }

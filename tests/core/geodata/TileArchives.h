@@ -13,8 +13,8 @@ struct ZipItem {
     std::string Data;
 };
 
-// Writes a zip archive holding the items uncompressed.
-void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& items);
+// Writes a zip archive holding the items uncompressed, or deflated when `deflate` is set.
+void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& items, bool deflate = false);
 
 // Bytes of a 1201 x 1201 big-endian height file; sample(r, c) for file row r (from the north), column c.
 std::string HgtBytes(const std::function<int(int r, int c)>& sample);
