@@ -8,7 +8,10 @@
 
 #include "AppState.h"
 #include "TileArchives.h"
+#include "files/GroundAirDataFile.h"
 #include "files/RadioLinkDataFile.h"
+#include "files/RouteDataFile.h"
+#include "files/TropoDataFile.h"
 #include "geodata/TileName.h"
 #include "models/ClimateZoneMap.h"
 #include "models/SyntheticItuMap.h"
@@ -89,6 +92,66 @@ void RadioLinkSeeds(const fs::path& dir) {
     Put(dir / "names-only.dat", text.substr(0, text.find("Station 2") + 10));
 }
 
+void TropoSeeds(const fs::path& dir) {
+    TropoInput in;
+    Put(dir / "defaults.dat", TropoFileText(in));
+    in.Name1 = "Тропо 1";
+    in.Name2 = "B";
+    in.Lat1 = 55.75;
+    in.Lon1 = -3.2;
+    in.Lat2 = 57.1;
+    in.Lon2 = 1.5;
+    in.St1.Freq = 4.7;
+    in.TxDiam1 = 2.4;
+    in.RxDiam2 = 3.5;
+    in.Availability = 99.9;
+    in.Polarization = "H";
+    Put(dir / "typical.dat", TropoFileText(in));
+}
+
+void GroundAirSeeds(const fs::path& dir) {
+    GroundAirInput in;
+    Put(dir / "defaults.dat", GroundAirFileText(in));
+    in.GroundLat = 55.75;
+    in.GroundLon = -3.2;
+    in.Ground.Freq = 0.3;
+    in.Air.TxGain = -3;
+    in.Polarization = "V";
+    in.Availability = 99.5;
+    in.ReflMod = 0.7;
+    in.ReflPhase = 0.5;
+    in.Azimuth = 270;
+    in.ClimbAngle = 3;
+    in.FlightAlt = 10000;
+    Put(dir / "typical.dat", GroundAirFileText(in));
+}
+
+void RouteSeeds(const fs::path& dir) {
+    RouteInput in;
+    Put(dir / "defaults.dat", RouteFileText(in));
+    in.FixedName = "База";
+    in.MobileName = "M";
+    for (int k = 0; k <= 5; ++k) {
+        in.PtLat[k] = 55.5 + k * 0.01;
+        in.PtLon[k] = -3.0 - k * 0.02;
+    }
+    in.PointCount = 5;
+    in.Fixed.Freq = 0.45;
+    in.Polarization = "C";
+    in.Availability = 99;
+    Put(dir / "typical.dat", RouteFileText(in));
+}
+
+void RouteKmlSeeds(const fs::path& dir) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n";
+    std::string placemarks;
+    for (int k = 0; k < 4; ++k)
+        placemarks += "  <Placemark>\n    <name>Т" + std::to_string(k) + "</name>\n    <Point>\n      <coordinates>\n        -3." +
+                      std::to_string(k) + ",55.7,0\n      </coordinates>\n    </Point>\n  </Placemark>\n";
+    Put(dir / "points.kml", head + placemarks + "</Document>\n</kml>\n");
+    Put(dir / "line.kml", head + "<Placemark><LineString><coordinates>37.61,55.75,0 37.7,55.8,0</coordinates></LineString></Placemark>\n</Document>\n</kml>\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +162,9 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     struct Target { const char* name; void (*write)(const fs::path&); };
     const Target targets[] = {{"tile", TileSeeds}, {"itu_grid", ItuGridSeeds}, {"climate_map", ClimateSeeds},
-                              {"radio_link_file", RadioLinkSeeds}};
+                              {"radio_link_file", RadioLinkSeeds}, {"tropo_file", TropoSeeds},
+                              {"ground_air_file", GroundAirSeeds}, {"route_file", RouteSeeds},
+                              {"route_kml", RouteKmlSeeds}};
     for (const Target& t : targets) {
         fs::create_directories(root / t.name);
         t.write(root / t.name);

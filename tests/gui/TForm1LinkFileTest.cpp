@@ -124,10 +124,10 @@ TEST_F(LinkFile, DamagedFileStopsWithAnErrorAndChangesNothing) {
 }
 
 TEST_F(LinkFile, FailedSaveReportsAnErrorAndKeepsTheOldFile) {
+    // "kept.dat" is a file, so nothing can be written below it.
     const QString file = InFolder("kept.dat");
     std::ofstream(Platform::ToPath(file)) << "old";
-    fs::create_directory(Platform::ToPath(file + ".part"));
-    dialogs.answers = {file};
+    dialogs.answers = {file + "/inside.dat"};
     form->MenuItem22->trigger();
     EXPECT_EQ(recorder.errors.size(), 1);
     EXPECT_EQ(ReadWholeFile(Platform::ToPath(file)), "old");

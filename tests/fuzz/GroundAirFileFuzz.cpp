@@ -1,0 +1,7 @@
+// The "Канал ЗС-ЛА" data-file reader on the fuzzer's bytes.
+#include "FuzzText.h"
+#include "files/GroundAirDataFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return ReadFuzzBytes(data, size, [](std::string_view bytes) { (void)ParseGroundAirFile(bytes, GroundAirInput{}); });
+}
