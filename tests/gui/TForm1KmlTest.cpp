@@ -135,10 +135,12 @@ TEST_F(CoverageExport, RefusedWithoutACoverageOfTheBuiltMapsWrittenWithOne) {
     QTest::mouseClick(form->Button6, Qt::LeftButton);
     form->MenuItem26->trigger();  // maps, but no coverage
     EXPECT_TRUE(dialogs.requests.empty());
-    QStringList refusals = recorder.messages;
-    refusals.removeIf([](const QString& m) { return m.startsWith("Нет тайлов"); });  // the map build's tile note
-    ASSERT_EQ(refusals.size(), 2);
-    EXPECT_TRUE(refusals[1].startsWith("Покрытие для текущей карты не рассчитано"));
+    // Each refusal says so; the map build between them names the fixture's missing tiles.
+    const QString refused = "Покрытие для текущей карты не рассчитано";
+    ASSERT_EQ(recorder.messages.size(), 3) << recorder.messages.join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages[0].startsWith(refused));
+    EXPECT_TRUE(recorder.messages[1].startsWith("Нет тайлов высот"));
+    EXPECT_TRUE(recorder.messages[2].startsWith(refused));
     EXPECT_EQ(form->PageControl1->currentIndex(), 1);
 
     QTest::mouseClick(form->Button12, Qt::LeftButton);
@@ -159,7 +161,9 @@ TEST_F(CoverageExport, RefusedWithoutACoverageOfTheBuiltMapsWrittenWithOne) {
     QTest::mouseClick(form->Button6, Qt::LeftButton);
     form->MenuItem25->trigger();
     EXPECT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_TRUE(recorder.messages.last().startsWith("Покрытие для текущей карты не рассчитано"));
+    ASSERT_EQ(recorder.messages.size(), 5) << recorder.messages.join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages[3].startsWith("Нет тайлов высот"));
+    EXPECT_TRUE(recorder.messages[4].startsWith(refused));
 }
 
 }  // namespace

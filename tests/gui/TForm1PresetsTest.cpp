@@ -161,27 +161,40 @@ protected:
 };
 
 TEST_F(PresetFiles, EveryPresetReopensToTheSameFile) {
+    using Value = double& (*)(AppState&);  // a value the file has to put back
+    const Value linkLat = [](AppState& s) -> double& { return s.LinkIn.Lat1; };
+    const Value tropoLat = [](AppState& s) -> double& { return s.TropoIn.Lat1; };
     const struct {
         const char* name;
         QAction* TForm1::* preset;
         QAction *TForm1::*save, *TForm1::*open;
+        Value value;
     } cases[] = {
-        {"МВ", &TForm1::MenuItem12, &TForm1::MenuItem22, &TForm1::MenuItem6},
-        {"ДМВ", &TForm1::MenuItem13, &TForm1::MenuItem22, &TForm1::MenuItem6},
-        {"СМВ", &TForm1::MenuItem14, &TForm1::MenuItem22, &TForm1::MenuItem6},
-        {"ММВ", &TForm1::MenuItem15, &TForm1::MenuItem22, &TForm1::MenuItem6},
+        {"МВ", &TForm1::MenuItem12, &TForm1::MenuItem22, &TForm1::MenuItem6, linkLat},
+        {"ДМВ", &TForm1::MenuItem13, &TForm1::MenuItem22, &TForm1::MenuItem6, linkLat},
+        {"СМВ", &TForm1::MenuItem14, &TForm1::MenuItem22, &TForm1::MenuItem6, linkLat},
+        {"ММВ", &TForm1::MenuItem15, &TForm1::MenuItem22, &TForm1::MenuItem6, linkLat},
+        {"470 - 625 МГц", &TForm1::MenuItem17, &TForm1::MenuItem23, &TForm1::MenuItem7, tropoLat},
+        {"4.4 - 5 ГГц", &TForm1::MenuItem19, &TForm1::MenuItem23, &TForm1::MenuItem7, tropoLat},
+        {"Канал ЗС - ЛА", &TForm1::MenuItem20, &TForm1::MenuItem27, &TForm1::MenuItem8,
+         [](AppState& s) -> double& { return s.AirIn.GroundLat; }},
+        {"Трасса", &TForm1::MenuItem21, &TForm1::MenuItem28, &TForm1::MenuItem9,
+         [](AppState& s) -> double& { return s.RouteIn.PtLat[2]; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString first = InFolder(QString("first-%1.dat").arg(c.name)), second = InFolder(QString("second-%1.dat").arg(c.name));
         (form.get()->*c.preset)->trigger();
+        const double preset = c.value(form->state());
         dialogs.answers = {first};
         (form.get()->*c.save)->trigger();
-        form->state().LinkIn.Lat1 = 10;  // what the file has to put back
+        c.value(form->state()) = 10;
         dialogs.answers = {first, second};
         (form.get()->*c.open)->trigger();
+        EXPECT_EQ(c.value(form->state()), preset);
         (form.get()->*c.save)->trigger();
         ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+        EXPECT_TRUE(dialogs.answers.empty());  // every dialog was asked
         ASSERT_TRUE(Bytes(first));
         EXPECT_EQ(Bytes(first), Bytes(second));
     }
