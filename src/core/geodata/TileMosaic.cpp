@@ -97,6 +97,10 @@ const SampleSource* Supplier(const SampleSources& s, const Tiles<Tile>& tiles) {
     return nullptr;
 }
 
+// The result points into `s`, so a temporary will not do.
+template <typename Tile>
+const SampleSource* Supplier(SampleSources&& s, const Tiles<Tile>& tiles) = delete;
+
 template <typename Tile>
 void Mark(const SampleSources& s, const Tiles<Tile>& tiles, TileFlags& flags, TileMark mark) {
     if (mark == TileMark::Unsupplied && Supplier(s, tiles)) return;
@@ -106,12 +110,14 @@ void Mark(const SampleSources& s, const Tiles<Tile>& tiles, TileFlags& flags, Ti
 }  // namespace
 
 std::int16_t TileMosaic::Hgt(std::int64_t i, std::int64_t j) const {
-    const SampleSource* from = Supplier(HgtSources(*this, i, j), HgtTiles);
+    const SampleSources sources = HgtSources(*this, i, j);  // outlives the pointer into it
+    const SampleSource* from = Supplier(sources, HgtTiles);
     return from ? HgtTiles[from->Tile]->At(from->Row, from->Col) : 0;
 }
 
 LandClass TileMosaic::Lc(std::int64_t i, std::int64_t j) const {
-    const SampleSource* from = Supplier(LcSources(*this, i, j), LcvTiles);
+    const SampleSources sources = LcSources(*this, i, j);
+    const SampleSource* from = Supplier(sources, LcvTiles);
     return from ? LcvTiles[from->Tile]->AtFine(from->Row, from->Col) : lcNoData;
 }
 
