@@ -7,3 +7,10 @@
 // kept as typed, but for "/", which would turn the name into a path into
 // another folder, and is written as "_".
 std::string FileNamePart(std::string_view text);
+
+struct ClockReading;
+
+// The proposed name of a page's file or report, without its extension:
+// "prefix-name1-name2_stamp".
+std::string StationPairName(std::string_view prefix, std::string_view name1, std::string_view name2,
+                            const ClockReading& clock);

@@ -28,8 +28,7 @@ constexpr auto kLines = [](auto& io, auto& data) {
 }  // namespace
 
 std::string RadioLinkBaseName(const AppState& state, const ClockReading& clock) {
-    return "Радиоканал-" + FileNamePart(state.LinkIn.Name1) + "-" + FileNamePart(state.LinkIn.Name2) + "_" +
-           FileStamp(clock);
+    return StationPairName("Радиоканал", state.LinkIn.Name1, state.LinkIn.Name2, clock);
 }
 
 std::string RadioLinkFileText(const RadioLinkFileData& data) { return WriteDataFile(data, kLines); }

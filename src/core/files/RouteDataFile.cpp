@@ -24,8 +24,7 @@ constexpr auto kLines = [](auto& io, auto& in) {
 }  // namespace
 
 std::string RouteFileName(const RouteInput& in, const ClockReading& clock) {
-    return "КаналыТрассы-" + FileNamePart(in.FixedName) + "-" + FileNamePart(in.MobileName) + "_" + FileStamp(clock) +
-           ".dat";
+    return StationPairName("КаналыТрассы", in.FixedName, in.MobileName, clock) + ".dat";
 }
 
 std::string RouteFileText(const RouteInput& in) { return WriteDataFile(in, kLines); }

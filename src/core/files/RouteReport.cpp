@@ -38,8 +38,7 @@ std::string PointRow(const RouteInput& in, const RouteResult& res, int k) {
 }  // namespace
 
 std::string RouteReportName(const AppState& state, const ClockReading& clock) {
-    return "КаналыТрассы-" + FileNamePart(state.RouteIn.FixedName) + "-" + FileNamePart(state.RouteIn.MobileName) +
-           "_" + FileStamp(clock);
+    return StationPairName("КаналыТрассы", state.RouteIn.FixedName, state.RouteIn.MobileName, clock);
 }
 
 std::vector<std::string> RouteReportLines(const AppState& state, const ClockReading& clock,

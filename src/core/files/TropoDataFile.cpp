@@ -27,7 +27,7 @@ constexpr auto kLines = [](auto& io, auto& in) {
 }  // namespace
 
 std::string TropoFileName(const TropoInput& in, const ClockReading& clock) {
-    return "ТропоКанал-" + FileNamePart(in.Name1) + "-" + FileNamePart(in.Name2) + "_" + FileStamp(clock) + ".dat";
+    return StationPairName("ТропоКанал", in.Name1, in.Name2, clock) + ".dat";
 }
 
 std::string TropoFileText(const TropoInput& in) { return WriteDataFile(in, kLines); }

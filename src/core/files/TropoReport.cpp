@@ -8,8 +8,7 @@
 #include "text/NumberText.h"
 
 std::string TropoReportName(const AppState& state, const ClockReading& clock) {
-    return "ТропоКанал-" + FileNamePart(state.TropoIn.Name1) + "-" + FileNamePart(state.TropoIn.Name2) + "_" +
-           FileStamp(clock);
+    return StationPairName("ТропоКанал", state.TropoIn.Name1, state.TropoIn.Name2, clock);
 }
 
 std::vector<std::string> TropoReportLines(const AppState& state, const ClockReading& clock,
