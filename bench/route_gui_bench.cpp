@@ -1,7 +1,7 @@
 // Figures for "Расчет" on the "Трасса" page over real terrain tiles: the whole
 // handler for 100 route points, the grid and the 100 profile pictures included,
-// first with the tiles read and then repeated; wall time, the share of it spent
-// on the pictures and peak resident memory. Runs offscreen in a scratch working
+// first with the tiles read and then repeated; wall time against the 2 s a user
+// may wait, and peak resident memory. Runs offscreen in a scratch working
 // folder with the sample tiles and the ITU-R maps; with --keep the folder and
 // its pictures are left for a look.
 #include <QApplication>
@@ -56,8 +56,8 @@ void EnterRoute(TForm1& form) {
 void Measure(TForm1& form, const char* what) {
     ResetPeak();
     const double ms = Milliseconds([&] { form.Button17Click(); });
-    std::printf("  %-28s %8.0f ms   peak %6.1f MB   resident %6.1f MB\n", what, ms, PeakMegabytes(),
-                ResidentMegabytes());
+    std::printf("  %-28s %8.0f ms   peak %6.1f MB   resident %6.1f MB   (target <= 2000 ms)\n", what, ms,
+                PeakMegabytes(), ResidentMegabytes());
 }
 
 }  // namespace

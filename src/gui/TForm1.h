@@ -18,6 +18,7 @@
 // "Тропосферный канал"
 #include "pages/tropo/TropoInputRules.h"
 #include "pages/tropo/TropoOutcome.h"
+#include "platform/ChartPicture.h"
 #include "platform/FileDialogs.h"
 
 class QAction;
@@ -491,6 +492,7 @@ private:
     void TropoPresetClick(TropoPreset preset);
 
     AppState state_;
+    ChartPictureWriter chartPictures_;  // report and route pictures
     bool showStartupWindow_;
     bool shown_ = false;
     bool activated_ = false;

@@ -9,7 +9,6 @@
 
 #include "TForm1.h"
 #include "widgets/ChartPoints.h"
-#include "widgets/ProfileAxes.h"
 
 namespace {
 
@@ -91,10 +90,8 @@ QChartView* TForm1::BuildProfileChart(ProfileChart which) {
 
 void TForm1::FillProfileChart(QChartView* view, const std::vector<QLineSeries*>& series, const LinkChart& points) {
     QChart* chart = view->chart();
-    ShowChartPoints(chart, series, points.Series);
-    RoundProfileAxes(chart, points.Series[LinkSeries::hgtSeries]);
-    SetPlainTitle(chart, points.Title);
     chart->legend()->show();
+    ShowProfileChart(chart, series, points.Series, points.Series[LinkSeries::hgtSeries], points.Title);
 }
 
 void TForm1::ShowLinkOutcome(const LinkOutcome& outcome) {

@@ -10,7 +10,6 @@
 #include "files/RouteReport.h"
 #include "files/TropoReport.h"
 #include "files/WholeFile.h"
-#include "platform/ChartPicture.h"
 #include "platform/UrlOpener.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +32,7 @@ void TForm1::MenuItem29Click() {
         0, SaveDialog1, [this](const ClockReading& clock) { return RadioLinkBaseName(state_, clock); },
         [this](const fs::path& chosen, const ClockReading& clock) {
             const ReportFiles files = ReportFilesFor(chosen);
-            SaveChartPicture(Chart1, files.Picture());
+            chartPictures_.Save(Chart1, files.Picture());
             return ReportPage{files, RadioLinkReportLines(state_, clock, PathText(files.Picture()))};
         });
 }
@@ -43,7 +42,7 @@ void TForm1::MenuItem18Click() {
         2, SaveDialog2, [this](const ClockReading& clock) { return TropoReportName(state_, clock); },
         [this](const fs::path& chosen, const ClockReading& clock) {
             const ReportFiles files = ReportFilesFor(chosen);
-            SaveChartPicture(Chart2, files.Picture());
+            chartPictures_.Save(Chart2, files.Picture());
             return ReportPage{files, TropoReportLines(state_, clock, PathText(files.Picture().filename()))};
         });
 }
@@ -51,7 +50,7 @@ void TForm1::MenuItem18Click() {
 void TForm1::MenuItem1Click() {
     RunReport(3, SaveDialog4, GroundAirReportName, [this](const fs::path& chosen, const ClockReading& clock) {
         const ReportFiles files = ReportFilesFor(chosen);
-        SaveChartPicture(Chart4, files.Picture());
+        chartPictures_.Save(Chart4, files.Picture());
         return ReportPage{files, GroundAirReportLines(state_, clock, PathText(files.Picture()))};
     });
 }

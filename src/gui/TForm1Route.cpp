@@ -19,7 +19,6 @@
 #include "pages/route/RoutePath.h"
 #include "pages/route/RoutePoints.h"
 #include "platform/BusyCursor.h"
-#include "platform/ChartPicture.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
 #include "platform/MissingTilesMessage.h"
@@ -121,7 +120,7 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     // The picture's name is made from the point number alone; it replaces
     // whatever stands there, a symbolic link included, never its target.
     MakeFolder("tmp");
-    SaveChartPicture(Chart5, "tmp/" + std::to_string(k) + ".bmp");
+    chartPictures_.Save(Chart5, "tmp/" + std::to_string(k) + ".bmp");
 
     const RouteInput& in = state_.RouteIn;
     const RouteResult& r = state_.RouteRes;

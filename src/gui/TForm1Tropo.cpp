@@ -18,7 +18,6 @@
 #include "platform/Messages.h"
 #include "platform/MissingTilesMessage.h"
 #include "widgets/ChartPoints.h"
-#include "widgets/ProfileAxes.h"
 
 void TForm1::SetID_() {
     TropoInput& in = state_.TropoIn;
@@ -105,7 +104,6 @@ void TForm1::ShowTropoOutcome(const TropoOutcome& outcome) {
             label->setText(QString::fromStdString(text.Text));
     for (QLabel* heading : tropoColumnHeadings_) heading->show();
     QChart* chart = Chart2->chart();
-    ShowChartPoints(chart, tropoSeries_, outcome.Chart.Series);
-    RoundProfileAxes(chart, outcome.Chart.Series[TropoSeries::hgtSeries_]);
-    SetPlainTitle(chart, outcome.Chart.Title);
+    ShowProfileChart(chart, tropoSeries_, outcome.Chart.Series, outcome.Chart.Series[TropoSeries::hgtSeries_],
+                     outcome.Chart.Title);
 }

@@ -1,10 +1,12 @@
 #include "widgets/ChartPoints.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include "widgets/FiniteSeries.h"
+#include "widgets/ProfileAxes.h"
 #include "widgets/ScreenSeries.h"
 
 QChart* NewProfileChart(const char* title) {
@@ -20,15 +22,22 @@ QChart* NewProfileChart(const char* title) {
     return chart;
 }
 
-void ShowChartPoints(QChart* chart, std::span<QLineSeries* const> series,
-                     std::span<const std::vector<ChartPoint>> points) {
-    // The axes are set before the series are filled: each new range redraws every series.
+void ShowProfileChart(QChart* chart, std::span<QLineSeries* const> series,
+                      std::span<const std::vector<ChartPoint>> points, const std::vector<ChartPoint>& profile,
+                      const std::string& title) {
+    // Every new axis range or plot area outlines again every point a series
+    // holds, so the series are emptied, the axes, title and layout settled,
+    // and only then each series is filled, once.
+    for (QLineSeries* s : series) s->clear();
     AxisRange xRange, yRange;
     std::vector<std::vector<ChartPoint>> finite;
     for (std::size_t s = 0; s < series.size() && s < points.size(); ++s)
         finite.push_back(FinitePoints(points[s], xRange, yRange));
     xRange.Apply(chart->axes(Qt::Horizontal).value(0));
     yRange.Apply(chart->axes(Qt::Vertical).value(0));
+    RoundProfileAxes(chart, profile);
+    SetPlainTitle(chart, title);
+    if (QGraphicsLayout* layout = chart->layout()) layout->activate();
     for (std::size_t s = 0; s < finite.size(); ++s) ShowAtScreenResolution(series[s], std::move(finite[s]));
 }
 

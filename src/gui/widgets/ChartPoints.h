@@ -16,8 +16,10 @@ QChart* NewProfileChart(const char* title);
 // station names are escaped rather than read as markup.
 void SetPlainTitle(QChart* chart, const std::string& text);
 
-// Fills each series in one step with its points, leaving out those that are
-// not finite, and fits the chart's first horizontal and vertical axes to
-// what was drawn. `series` and `points` go in pairs.
-void ShowChartPoints(QChart* chart, std::span<QLineSeries* const> series,
-                     std::span<const std::vector<ChartPoint>> points);
+// Shows a profile chart: each series filled in one step with its points,
+// leaving out those that are not finite; the first horizontal and vertical
+// axes fitted to what is drawn and rounded to the path length of `profile`
+// (RoundProfileAxes); the title `text` as typed. `series` and `points` go in pairs.
+void ShowProfileChart(QChart* chart, std::span<QLineSeries* const> series,
+                      std::span<const std::vector<ChartPoint>> points, const std::vector<ChartPoint>& profile,
+                      const std::string& title);

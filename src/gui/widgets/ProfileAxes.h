@@ -6,7 +6,7 @@
 
 class QChart;
 
-// Round ticks on a profile chart whose series are already shown: the distance
+// Round ticks on a profile chart whose axes are fitted to its points: the distance
 // axis runs from 0 to the path length (the last point of `profile`) with ticks
 // at a round step from 0, and the height axis is widened to round values. A
 // profile without a positive finite length leaves the axes as they are.
