@@ -1,7 +1,8 @@
 // Coverage run of the maps page over a synthetic rolling terrain, below and
 // above 50 GHz: time on one worker thread against one per core, the speed-up,
 // a hash of the margin grid (the same for both counts and from one build to the
-// next unless the results change) and the peak memory of the process.
+// next unless the results change), the peak memory of the process and what
+// 1,000 runs leave resident.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -57,15 +58,28 @@ Timed Run(AppState& state, const CoverRun& run, unsigned threads) {
     return {seconds, MarginHash(state.MapGrid)};
 }
 
-void Measure(AppState& state, const CoverRun& run, unsigned cores) {
+void Measure(AppState& state, const CoverRun& run, unsigned cores, double target) {
     ResetPeak();
     const Timed one = Run(state, run, 1);
     const Timed all = Run(state, run, 0);
-    std::printf("coverage 601 x 601 at %.0f GHz: 1 thread %.3f s, %u threads %.3f s, speed-up %.2f, "
-                "margins %016llx%s, peak %.1f MB\n",
-                run.Freq, one.Seconds, cores, all.Seconds, one.Seconds / all.Seconds,
+    std::printf("coverage 601 x 601 at %.0f GHz: 1 thread %.3f s, %u threads %.3f s (target <= %.2f s), "
+                "speed-up %.2f, margins %016llx%s, peak %.1f MB\n",
+                run.Freq, one.Seconds, cores, all.Seconds, target, one.Seconds / all.Seconds,
                 static_cast<unsigned long long>(all.Hash), one.Hash == all.Hash ? "" : " (DIFFERS ON 1 THREAD)",
                 PeakMegabytes());
+}
+
+// 1,000 runs on all threads: what the first hundred settle at against what the rest add.
+void Growth(AppState& state, const CoverRun& run) {
+    double settled = 0;
+    const double ms = Milliseconds([&] {
+        for (int k = 0; k < 1000; ++k) {
+            CoverMargins(state, run, 0, [](int) {});
+            if (k == 99) settled = ResidentMegabytes();
+        }
+    }) / 1000;
+    std::printf("1,000 runs at %.0f GHz: %.1f ms each; resident %.1f MB after 100, %.1f MB after 1,000 (%+.1f MB)\n",
+                run.Freq, ms, settled, ResidentMegabytes(), ResidentMegabytes() - settled);
 }
 
 }  // namespace
@@ -78,7 +92,9 @@ int main() {
     run.GammaGas = 0.01;
     run.GammaRain = 0.5;
     run.RainDist = 20;
-    Measure(state, run, cores);
+    Measure(state, run, cores, 0.9);
     state.LinkIn.St1.Freq = 60;
-    Measure(state, CoverRunOf(state.LinkIn, CoverDirection::Transmit), cores);
+    const CoverRun above = CoverRunOf(state.LinkIn, CoverDirection::Transmit);
+    Measure(state, above, cores, 0.22);
+    Growth(state, above);
 }

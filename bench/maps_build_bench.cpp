@@ -1,14 +1,12 @@
 // Figures for building the maps page's grids ("Открыть") from real terrain
-// tiles: wall time per build, tiles read and peak resident memory. Runs in a
-// scratch working folder whose GeoData/SRTM3 holds N55W004 and N55W003.
-#include <chrono>
+// tiles: wall time per build, tiles read, peak resident memory and what 1,000
+// builds leave resident. Runs in a scratch working folder with the sample tiles.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
 
 #include "AppState.h"
+#include "BenchFigures.h"
+#include "BenchFolder.h"
 #include "geodata/Tiles.h"
 #include "pages/maps/CalculateMaps.h"
 
@@ -16,35 +14,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Peak resident memory of the process in MB (VmHWM).
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
-fs::path MakeWorkingFolder() {
-    std::random_device rd;
-    const fs::path folder = fs::temp_directory_path() / ("orvena-maps-bench-" + std::to_string(rd()));
-    const fs::path tiles = folder / "GeoData" / "SRTM3";
-    fs::create_directories(tiles);
-    for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
-        fs::copy_file(fs::path(ORVENA_SHARED_DATA) / "srtm" / name, tiles / name);
-    return folder;
-}
-
-void Measure(const char* size, int sizeIndex, int repeats) {
+AppState Station() {
     AppState state;
     state.LinkIn.Lat1 = 55.8;
     state.LinkIn.Lon1 = -3.3;
+    return state;
+}
+
+void Measure(const char* size, int sizeIndex, int repeats) {
+    AppState state = Station();
     const std::uint64_t loads = TileLoadCount(), reads = TileReadCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) CalculateMaps(state, sizeIndex);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const double spent = Milliseconds([&] {
+        for (int i = 0; i < repeats; ++i) CalculateMaps(state, sizeIndex);
+    });
     std::printf("  %-40s %8.1f ms per build   %llu tile loads per build, %llu inflated in all   peak so far %6.1f MB\n",
-                size, spent.count() / repeats, static_cast<unsigned long long>((TileLoadCount() - loads) / repeats),
+                size, spent / repeats, static_cast<unsigned long long>((TileLoadCount() - loads) / repeats),
                 static_cast<unsigned long long>(TileReadCount() - reads), PeakMegabytes());
+}
+
+// 1,000 builds for stations wandering over both tiles, every size in turn:
+// what the first hundred settle at against what the rest add.
+void Growth() {
+    AppState state = Station();
+    double settled = 0;
+    for (int k = 0; k < 1000; ++k) {
+        state.LinkIn.Lat1 = 55.3 + 0.0007 * (k % 997);
+        state.LinkIn.Lon1 = -3.9 + 0.0019 * (k % 991);
+        CalculateMaps(state, k % 5);
+        if (k == 99) settled = ResidentMegabytes();
+    }
+    std::printf("1,000 builds, new stations: resident %.1f MB after 100, %.1f MB after 1,000 (%+.1f MB)\n", settled,
+                ResidentMegabytes(), ResidentMegabytes() - settled);
 }
 
 }  // namespace
@@ -59,6 +59,7 @@ int main() {
     Measure("200 km (target <= 80 ms)", 0, 5);
     Measure("100 km", 1, 5);
     Measure("12.5 km", 4, 5);
+    Growth();
     fs::current_path(previous);
     fs::remove_all(folder);
     return 0;

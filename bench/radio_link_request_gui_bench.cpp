@@ -56,7 +56,7 @@ void Measure(TForm1& form, const Link& link) {
     const double repeated = Milliseconds([&] {
         for (int i = 0; i < repeats; ++i) form.Button2Click();
     }) / repeats;
-    std::printf("  repeated request (reused)    %8.1f ms   peak %6.1f MB   %llu tile loads\n", repeated,
+    std::printf("  repeated request (reused)    %8.1f ms   peak %6.1f MB   %llu tile loads   (target <= 15 ms)\n", repeated,
                 PeakMegabytes(), static_cast<unsigned long long>(TileLoadCount() - before));
     std::printf("  chart points: %lld per profile series\n", static_cast<long long>(form.hgtSeries->count()));
 }

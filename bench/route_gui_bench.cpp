@@ -1,9 +1,9 @@
 // Figures for "Расчет" on the "Трасса" page over real terrain tiles: the whole
 // handler for 100 route points, the grid and the 100 profile pictures included,
 // first with the tiles read and then repeated; wall time against the 2 s a user
-// may wait, and peak resident memory. Runs offscreen in a scratch working
-// folder with the sample tiles and the ITU-R maps; with --keep the folder and
-// its pictures are left for a look.
+// may wait, peak resident memory and what 1,000 more points leave resident.
+// Runs offscreen in a scratch working folder with the sample tiles and the
+// ITU-R maps; with --keep the folder and its pictures are left for a look.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
         std::printf("Route of 100 points from 55.70 N 3.20 W (2.4 / 2.5 GHz):\n");
         Measure(form, "first run (tiles read)");
         for (int i = 0; i < 3; ++i) Measure(form, "repeated run");
+        // Ten more runs, 1,000 points and pictures: the memory held must not grow.
+        const double settled = ResidentMegabytes();
+        for (int i = 0; i < 10; ++i) form.Button17Click();
+        std::printf("  1,000 more points: resident %.1f MB before, %.1f MB after (%+.1f MB)\n", settled,
+                    ResidentMegabytes(), ResidentMegabytes() - settled);
         const QImage picture("tmp/100.bmp");
         std::printf("  last picture %d x %d, last margins %s / %s dB\n", picture.width(), picture.height(),
                     form.StringGrid1->item(99, 3)->text().toUtf8().constData(),

@@ -4,13 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "AppState.h"
 #include "BenchFigures.h"
+#include "BenchFolder.h"
 #include "geodata/Tiles.h"
 #include "models/DeltaBullington.h"
 #include "pages/radiolink/GeoParam.h"
@@ -37,17 +36,6 @@ double MillisecondsPerCall(int repeats, const std::function<void()>& call) {
 
 void Report(const char* what, double ms, double peakMb) {
     std::printf("  %-28s %9.3f ms per call   peak %6.1f MB\n", what, ms, peakMb);
-}
-
-// A scratch working folder holding GeoData/SRTM3 with the sample tiles.
-fs::path MakeWorkingFolder() {
-    std::random_device rd;
-    const fs::path folder = fs::temp_directory_path() / ("orvena-bench-" + std::to_string(rd()));
-    const fs::path tiles = folder / "GeoData" / "SRTM3";
-    fs::create_directories(tiles);
-    for (const auto& entry : fs::directory_iterator(fs::path(ORVENA_SHARED_DATA) / "srtm"))
-        if (entry.path().extension() == ".zip") fs::copy_file(entry.path(), tiles / entry.path().filename());
-    return folder;
 }
 
 void Measure(const Link& link) {
