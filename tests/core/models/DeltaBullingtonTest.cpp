@@ -125,6 +125,43 @@ TEST_F(DeltaBullingtonTest, NegativeEffectiveHeightsAreLiftedOnlyByTheRadioLinkV
     EXPECT_LT(landH, linkH);
 }
 
+// Profiles that reach the clamps of the radio-link variant, which the land
+// variant does without; on each the land variant gives what the radio-link one
+// would give without the clamp (the profiles are dry and the other differences
+// between the variants do not enter).
+// - q: an antenna on the ground (h_re = 0) puts the smooth-Earth point of least
+//   clearance at the receiver, where d_se2 comes out a rounding below 0. With q
+//   raised to 1e-7 the loss is 63.01 dB from the short-path term; with the negative q its root
+//   is not a number, L_dsph drops out at max(L_dsph - L_bulls, 0) and only the
+//   rough-path loss, 0 dB over this clear path, is left.
+// - radicand: one step of 10 m under a 200 m mast is beyond line of sight on
+//   the smooth path with no interior point, so the Bullington breakpoint falls
+//   beyond the path's end. With the radicand raised to 0, nu = 0 gives L_bulls =
+//   J(0) + (1 - exp(-J(0) / 6)) 10 = 12.37 dB, above L_dsph = 5.41 dB: the loss is
+//   0. With the negative radicand nu is not a number, J gives 0, L_bulls = 0 and
+//   the loss is L_dsph.
+// - heights: antennas 5 m below the ground; the radio-link variant lifts both
+//   effective heights to 1e-6 m, the land variant keeps them at -2.5 m, where
+//   the smooth-Earth term is not a number and only the rough-path loss is left.
+TEST_F(DeltaBullingtonTest, ClampsOfTheRadioLinkVariantAgainstTheLandVariant) {
+    struct Case {
+        const char* clamp;
+        double d, f, hts, hrs;
+        std::vector<double> heights;
+        double link, land;
+    };
+    const Case cases[] = {
+        {"q", 10, 10, 100, 0, {0, 0, 0}, 63.010807037353516, 0},
+        {"radicand", 0.01, 0.1, 200, 0.001, {0, 0}, 0, 5.4070940017700195},
+        {"heights", 20, 1, -5, -5, std::vector<double>(11, 0.0), 146.87093815254173, 25.367741436233128},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> dry(c.heights.size(), 0.0);
+        EXPECT_NEAR(Run(c.d, c.f, c.hts, c.hrs, c.heights, dry), c.link, 1e-9) << c.clamp;
+        EXPECT_NEAR(Land(c.d, c.f, c.hts, c.hrs, c.heights), c.land, 1e-9) << c.clamp;
+    }
+}
+
 TEST_F(DeltaBullingtonTest, RejectsProfilesThatDoNotMatchTheStepCount) {
     const std::vector<double> three(3, 0.0);
     EXPECT_THROW(DeltaBullington(radii, polarization, 10, 1, 10, 10, 0, three, three), std::invalid_argument);

@@ -40,19 +40,24 @@ TEST(GasAttenuation, SeasonMattersOnlyOutsideTheLowLatitudes) {
     EXPECT_EQ(Gas(1, 22, 50), Gas(2, 22, 50));
 }
 
-TEST(GasAttenuation, OxygenBandForms) {
-    const AtmosphereState atm = ReferenceAtmosphere(45, 0, 0);
-    const long double rp = atm.P / 1013, rt = 288 / atm.T;
-    auto oxygen = [&](long double f) { return static_cast<double>(GasOxygenAtten(f, rp, rt)); };
-    // Continuous where the interpolations meet; at 54 only approximately.
-    EXPECT_NEAR(oxygen(60), oxygen(std::nextafter(60.0, 61.0)), 1e-9);
-    EXPECT_NEAR(oxygen(62), oxygen(std::nextafter(62.0, 63.0)), 1e-9);
-    EXPECT_NEAR(oxygen(54), oxygen(std::nextafter(54.0, 55.0)), 0.05 * oxygen(54));
-    // The 60 GHz complex is strongly absorbing, far above the 22 GHz region.
-    EXPECT_GT(oxygen(60), 10);
-    EXPECT_LT(oxygen(22), 0.05);
-    // Above 350 GHz the last form still applies.
-    EXPECT_TRUE(std::isfinite(oxygen(400)));
+// Every band form of the oxygen part (below 54, the two interpolations around
+// 60 GHz with the linear piece between, 66 to 120, above 120 GHz) and the water
+// vapour lines at 22 and 183 GHz, in each reference atmosphere, worked out
+// apart from the program from the same formulas.
+TEST(GasAttenuation, PinnedAcrossTheBandsAndAtmospheres) {
+    struct Case {
+        double f, lat;
+        unsigned char season;
+        double h, gamma;
+    };
+    const Case cases[] = {
+        {10, 45, 0, 0, 0.0212213844299},  {23, 10, 0, 0.3, 0.452460650413}, {57, 50, 1, 0.5, 11.3963850608},
+        {61, 30, 0, 0.1, 14.1355990472},  {64, 60, 0, 1, 6.26227828757},    {80, 55, 0, 0.2, 0.402067293981},
+        {118, 35, 1, 0, 1.62556268713},   {183, 20, 0, 0, 67.1592465801},   {300, 50, 1, 2, 0.656818613004},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Gas(c.season, c.f, c.lat, c.h), c.gamma, 1e-9 * c.gamma)
+            << c.f << " GHz, " << c.lat << " deg, season " << int(c.season) << ", " << c.h << " km";
 }
 
 TEST(GasAttenuation, WaterVapourLineAt22GHz) {

@@ -11,6 +11,7 @@
 #include "../../geodata/TileArchives.h"
 #include "geodata/GreatCircle.h"
 #include "geodata/Tiles.h"
+#include "pages/Availability.h"
 #include "pages/radiolink/GeoParam.h"
 
 namespace {
@@ -235,4 +236,71 @@ TEST(SwapStations, ExchangesStationsKeepsTheRestAndTwiceRestores) {
         EXPECT_EQ(in.St2.*member, before.LinkIn.St2.*member);
     }
     EXPECT_EQ(in.PrevLat1, 56.1);  // the swapped coordinates
+}
+
+namespace {
+
+// Requests over the real terrain tiles of the Southern Uplands with the real
+// ITU-R maps and no land-cover tiles, worked out apart from the program: the
+// gas at the mean of the coordinates and the sum of the two antenna altitudes,
+// the specific rain attenuation at station 1 with the horizon angle seen from
+// station 2, reduced with the rain rate at the mean of the coordinates.
+class RealPathRequest : public testing::Test {
+protected:
+    RealPathRequest() {
+        for (const char* name : {"N55W004.hgt.zip", "N55W003.hgt.zip"})
+            fs::copy_file(SrtmDir() / name, folder_.path() / "GeoData" / "SRTM3" / name);
+    }
+    TileFolder folder_;
+};
+
+}  // namespace
+
+TEST_F(RealPathRequest, GasAndRainOfBothDirections) {
+    struct Station {
+        double lat, lon, antHeight;
+    };
+    struct Case {
+        Station one, two;
+        const char* polarization;
+        unsigned char season;
+        double f1, f2;
+        double gas12, gas21, rain12, rain21;
+    };
+    const Station a{55.4977, -3.3516, 30}, b{55.4781, -2.1456, 30};
+    const Case cases[] = {
+        {a, b, "V", 0, 7.0, 7.2, 0.538504455, 0.547388754, 4.818727292, 5.472283065},
+        {a, b, "V", 0, 23.0, 23.6, 10.689519322, 9.787553206, 67.612963579, 70.315800770},
+        {{55.3783, -3.7536, 40}, {55.5906, -3.6611, 20}, "H", 1, 23.0, 23.6, 1.044107796, 0.993571854, 58.449405423,
+         60.661338454},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.one.lat << " " << c.f1 << " GHz");
+        AppState s;
+        RadioLinkInput& in = s.LinkIn;
+        in.Lat1 = c.one.lat;
+        in.Lon1 = c.one.lon;
+        in.Lat2 = c.two.lat;
+        in.Lon2 = c.two.lon;
+        in.St1 = {.Freq = c.f1, .Power = 30, .AntHeight = c.one.antHeight, .TxLoss = 1, .RxLoss = 1, .TxGain = 30,
+                  .RxGain = 30, .Sens = -85};
+        in.St2 = in.St1;
+        in.St2.Freq = c.f2;
+        in.St2.AntHeight = c.two.antHeight;
+        in.Polarization = c.polarization;
+        in.Season = c.season;
+        in.Availability = 99.99;
+        UpdateTimes(in);
+        RequestLink(s, ItuDir());
+        const RadioLinkResult& r = s.LinkRes;
+        EXPECT_NEAR(r.Gas12, c.gas12, 1e-6);
+        EXPECT_NEAR(r.Gas21, c.gas21, 1e-6);
+        EXPECT_NEAR(r.Rain12, c.rain12, 1e-6);
+        EXPECT_NEAR(r.Rain21, c.rain21, 1e-6);
+        if (c.one.lat == a.lat) {
+            EXPECT_NEAR(s.LinkPath.Length, 76.0093233, 1e-7);
+            EXPECT_NEAR(s.Refr.Ae, 8531.2308747, 1e-7);
+            EXPECT_NEAR(s.Refr.Ap, 7257.0356384, 1e-7);
+        }
+    }
 }
