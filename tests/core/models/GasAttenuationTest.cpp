@@ -43,7 +43,7 @@ TEST(GasAttenuation, SeasonMattersOnlyOutsideTheLowLatitudes) {
 // Every band form of the oxygen part (below 54, the two interpolations around
 // 60 GHz with the linear piece between, 66 to 120, above 120 GHz) and the water
 // vapour lines at 22 and 183 GHz, in each reference atmosphere, worked out
-// apart from the program from the same formulas.
+// apart from the program from the same formulas (40 significant digits).
 TEST(GasAttenuation, PinnedAcrossTheBandsAndAtmospheres) {
     struct Case {
         double f, lat;
@@ -54,6 +54,8 @@ TEST(GasAttenuation, PinnedAcrossTheBandsAndAtmospheres) {
         {10, 45, 0, 0, 0.0212213844299},  {23, 10, 0, 0.3, 0.452460650413}, {57, 50, 1, 0.5, 11.3963850608},
         {61, 30, 0, 0.1, 14.1355990472},  {64, 60, 0, 1, 6.26227828757},    {80, 55, 0, 0.2, 0.402067293981},
         {118, 35, 1, 0, 1.62556268713},   {183, 20, 0, 0, 67.1592465801},   {300, 50, 1, 2, 0.656818613004},
+        // At 64 GHz the weights of gamma62 and gamma66 vanish; 65 GHz weighs all three.
+        {65, 40, 1, 0.05, 4.16474954431865},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Gas(c.season, c.f, c.lat, c.h), c.gamma, 1e-9 * c.gamma)
