@@ -9,7 +9,6 @@
 #include <QTabWidget>
 
 #include "Form1Fixture.h"
-#include "pages/aircraft/FlightMargins.h"
 
 namespace {
 
@@ -242,8 +241,25 @@ protected:
     }
 };
 
-// The specific rain attenuation takes the radio-link page's station 1 and time
-// percentage, here as that page leaves them after its refresh for 99.99 %.
+// The typical link, worked out by hand from the page's own inputs while the
+// radio-link page holds another availability (99.99 %), which must not enter:
+// - 99.5 % gives PTime = 99.4999901 %, rain exceeded for q = 0.5000099 % of the
+//   time; the rain maps at the ground station (bilinear) give Mt = 499.4959728 mm,
+//   beta = 0.2634122358, Pr6 = 34.43869755 %, P0 = 2.787311339 %, so R =
+//   2.31203812 mm/h and d0 = 35 exp(-0.015 R) = 33.8069867 km;
+// - "V", horizontal path: at 2.2 GHz k = 1.182135007e-4, alpha = 0.9724590243,
+//   gamma_R = k R^alpha = 2.67077494e-4 dB/km; at 2.7 GHz k = 1.655374283e-4,
+//   alpha = 1.032491284, gamma_R = 3.93294488e-4 dB/km; rain = gamma_R d / (d / d0 + 1);
+// - the aircraft climbs at 30 degrees: 577.35027 m at 1 km, 1000 m from 2 km on;
+//   gas in the high-latitude summer atmosphere at (2 + h_a) / 2000 km:
+//   0.00675112120 dB/km at 1 km, 0.00649625554 dB/km (2.2 GHz) and
+//   0.00677559156 dB/km (2.7 GHz) at 0.501 km;
+// - two-ray term 20 log10(1 / sqrt(2 x 0.5 cos(4 pi 2 h_a / (lambda 1000 d) + pi) + 1.25))
+//   with lambda = 0.136269299 m at 2.2 GHz: phase 109.6248212 rad at 1 km (cosine
+//   -0.9457433, near the null: +5.1675980 dB), 95.3587736 rad at 2 km (cosine
+//   0.4437710, -2.2885468 dB), 6.8302799 rad at 50 km, 5.0627839 rad at 96 km;
+//   lambda = 0.111034244 m at 2.7 GHz: 5.4994183 rad at 96 km (cosine 0.7082592);
+// - margin = 139 - (92.44 + 20 log10 f + 20 log10 d) - two-ray - gas - rain.
 TEST_F(AircraftWithMaps, TypicalFlightChartsTheMarginsWithGasAndRain) {
     form->PageControl1->setCurrentWidget(form->TabSheet1);
     EnterAndTab(form->Edit17, "99.99");
@@ -253,18 +269,16 @@ TEST_F(AircraftWithMaps, TypicalFlightChartsTheMarginsWithGasAndRain) {
     QTest::mouseClick(form->Button16, Qt::LeftButton);
     ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
 
-    AppState expectedState = form->state();
-    const FlightMargins expected = CalculateFlightMargins(expectedState, ItuDir());
     EXPECT_EQ(form->state().AirRes.MaxRange, 96);
-    const QList<QPointF> m12 = Points(form->mar12Series);
+    const QList<QPointF> m12 = Points(form->mar12Series), m21 = Points(form->mar21Series);
     ASSERT_EQ(m12.size(), 96);
-    for (qsizetype i = 0; i < m12.size(); ++i) {
-        const auto k = static_cast<std::size_t>(i) + 1;
-        ASSERT_EQ(m12[i].y(), expected.To12.Margin[k]) << k;
-        ASSERT_GT(expected.To12.Gas[k], 0) << k;
-        ASSERT_GT(expected.To12.Rain[k], 0) << k;
+    ASSERT_EQ(m21.size(), 96);
+    for (const auto& [k, margin] : {std::pair{1, 34.5369378336806}, {2, 35.9659964704173}, {50, 8.63248566672862},
+                                    {96, 1.45869410590593}}) {
+        EXPECT_EQ(m12[k - 1].x(), k);
+        EXPECT_NEAR(m12[k - 1].y(), margin, 1e-9) << k;
     }
-    EXPECT_EQ(Points(form->mar21Series).back().y(), expected.To21.Margin[96]);
+    EXPECT_NEAR(m21.back().y(), 0.545711860477079, 1e-9);
 }
 
 }  // namespace

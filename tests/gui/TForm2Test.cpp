@@ -1,6 +1,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "TForm2.h"
@@ -42,10 +43,15 @@ TEST_F(StartupWindow, ClickOnTheFreeAreaClosesButNotOnTheLogo) {
     EXPECT_FALSE(form.isVisible());
 }
 
+// The timer as it is connected, made to tick after 1 ms instead of a minute.
 TEST_F(StartupWindow, TimerTickClosesAndLaterTicksDoNothing) {
-    form.Timer1Timer();
-    EXPECT_FALSE(form.isVisible());
-    form.Timer1Timer();
+    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    form.Timer1->setInterval(1);  // restarts the running timer
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
+    EXPECT_GE(ticks.count(), 1);
+    // It keeps running; the later ticks find the window hidden.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 5000));
+    EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_FALSE(form.isVisible());
 }
 
