@@ -2,11 +2,18 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "MapsPageFixture.h"
-#include "pages/maps/Coverage.h"
+#include "models/DeltaBullington.h"
+#include "models/GasAttenuation.h"
+#include "models/RadioBasics.h"
+#include "models/RainAttenuation.h"
+#include "pages/Availability.h"
 #include "pages/maps/MarginDots.h"
+#include "pages/radiolink/GeoParam.h"
 
 namespace {
 
@@ -41,6 +48,53 @@ protected:
     }
 
     QRgb SwatchPixel(CanvasImage* swatch, int x, int y) const { return swatch->canvas().pixel(x, y) & 0xFFFFFF; }
+
+    // The margin of cell (x, y) worked out apart from the coverage run, straight
+    // from the map grids and the propagation models: the evaluation point at
+    // station 1; the profile from the centre's ground height to the cell's, the
+    // interior points at the effective heights of the cells nearest the ray
+    // (halves to even), d / n km apart; diffraction over the land profile; from
+    // 1 GHz on gas at station 1's latitude and the summed antenna altitudes (no
+    // radio-link profile yet: both ends at 0 m) and rain at station 1 with the
+    // horizon angle the last diffraction left before the run (`horizonBefore`).
+    double WorkedOutMargin(bool transmit, int x, int y, double horizonBefore) const {
+        const AppState& s = form->state();
+        const RadioLinkInput& in = s.LinkIn;
+        const MapGrids& grid = s.MapGrid;
+        const StationParams& tx = transmit ? in.St1 : in.St2;
+        const StationParams& rx = transmit ? in.St2 : in.St1;
+        const double f = tx.Freq;
+        const double pot = tx.Power - tx.TxLoss + tx.TxGain + rx.RxGain - rx.RxLoss - rx.Sens;
+
+        RefrParams refr;
+        refr.MidLat = in.Lat1;
+        refr.MidLon = in.Lon1;
+        GeoParam(refr, in.PTime, in.QTime, ItuDir());
+
+        const double cells = std::hypot(x - 300.0, y - 300.0);
+        const double d = cells / (6 * grid.Zoom);
+        const int n = static_cast<int>(std::ceil(cells));
+        const double step = cells / n, ux = (x - 300) / cells, uy = (y - 300) / cells;
+        std::vector<double> profile(n + 1);
+        profile[0] = grid.Heights[300][300];
+        profile[n] = grid.Heights[x][y];
+        for (int k = 1; k < n; ++k) {
+            const int px = static_cast<int>(std::nearbyint(300 + k * step * ux));
+            const int py = static_cast<int>(std::nearbyint(300 + k * step * uy));
+            profile[k] = grid.EffHeights[px][py];
+        }
+        const double diff = DeltaBullingtonLand({refr.Ae, refr.Cp, refr.Ap}, in.Polarization, d, f,
+                                                in.St1.AntHeight, in.St2.AntHeight, n, profile).Loss;
+        double gas = 0, rain = 0;
+        if (f >= 1) {
+            gas = GasSpecAtten(f, in.Lat1, (in.St1.AntHeight + in.St2.AntHeight) / 1000, in.Season) * d;
+            const double rate = RainRate(ItuDir(), in.Lat1, in.Lon1, in.PTime);
+            const double specific =
+                RainSpecAtten(f, in.Lat1, in.Lon1, in.PTime, in.Polarization, horizonBefore / 1000, ItuDir());
+            rain = specific * d / (d / (35 * std::exp(-0.015 * rate)) + 1);
+        }
+        return (pot - FreeSpaceLoss(f, d)) - (diff + gas + rain);
+    }
 };
 
 TEST_F(Coverage, TransmitRunFillsTheMarginsDrawsDotsAndLegend) {
@@ -54,7 +108,8 @@ TEST_F(Coverage, TransmitRunFillsTheMarginsDrawsDotsAndLegend) {
     ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
     const MapGrids& g = form->state().MapGrid;
     EXPECT_EQ(g.Margin[300][300], 133);
-    EXPECT_EQ(g.Margin[520][40], CoverMarginOfCell(form->state(), CoverRunOf(form->state().LinkIn, CoverDirection::Transmit), 520, 40).Margin);
+    for (auto [x, y] : {std::pair{520, 40}, {40, 520}, {360, 144}, {301, 300}})
+        EXPECT_NEAR(g.Margin[x][y], WorkedOutMargin(true, x, y, 0), 1e-9) << x << ", " << y;
 
     // Dots from the grid's [x][y] at pixel (x, y) on both maps: west of the
     // centre blue or green, behind the plateau to the east none.
@@ -103,15 +158,21 @@ TEST_F(Coverage, TransmitRunFillsTheMarginsDrawsDotsAndLegend) {
 }
 
 TEST_F(Coverage, ReceiveRunTakesTheSecondStationsTransmitter) {
-    form->state().LinkIn.St2.Power = 30;  // budget 123 dB from station 2
+    RadioLinkInput& in = form->state().LinkIn;
+    in.St2.Power = 30;  // budget 123 dB from station 2
+    in.St2.Freq = 10;   // with gas and rain
+    in.St1.AntHeight = 30;  // the centre's mast differs from the cell's
+    in.Polarization = "H";
+    in.Availability = 99.99;
+    UpdateTimes(in);
+    form->state().HorizonAngle = 2.5;  // left by an earlier diffraction calculation
     QTest::mouseClick(form->Button6, Qt::LeftButton);
     QTest::mouseClick(form->Button14, Qt::LeftButton);
     ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
     const MapGrids& g = form->state().MapGrid;
     EXPECT_EQ(g.Margin[300][300], 123);
-    const CoverRun receive = CoverRunOf(form->state().LinkIn, CoverDirection::Receive);
-    for (auto [x, y] : {std::pair{0, 0}, {40, 520}, {301, 300}, {600, 600}})
-        EXPECT_EQ(g.Margin[x][y], CoverMarginOfCell(form->state(), receive, x, y).Margin) << x << ", " << y;
+    for (auto [x, y] : {std::pair{0, 0}, {40, 520}, {301, 300}, {600, 600}, {450, 310}})
+        EXPECT_NEAR(g.Margin[x][y], WorkedOutMargin(false, x, y, 2.5), 1e-9) << x << ", " << y;
     EXPECT_TRUE(form->Label52->isVisible());
     EXPECT_FALSE(form->Label51->isVisible());
     EXPECT_TRUE(form->Button13->isEnabled());
