@@ -131,9 +131,10 @@ TEST_F(DeltaBullingtonTest, NegativeEffectiveHeightsAreLiftedOnlyByTheRadioLinkV
 // between the variants do not enter).
 // - q: an antenna on the ground (h_re = 0) puts the smooth-Earth point of least
 //   clearance at the receiver, where d_se2 comes out a rounding below 0. With q
-//   raised to 1e-7 the loss is 63.01 dB from the short-path term; with the negative q its root
-//   is not a number, L_dsph drops out at max(L_dsph - L_bulls, 0) and only the
-//   rough-path loss, 0 dB over this clear path, is left.
+//   raised to 1e-7 the short-path term gives a loss of 63.01 dB; with the
+//   negative q its root is not a number, L_dsph drops out at
+//   max(L_dsph - L_bulls, 0) and only the rough-path loss, 0 dB over this clear
+//   path, is left.
 // - radicand: one step of 10 m under a 200 m mast is beyond line of sight on
 //   the smooth path with no interior point, so the Bullington breakpoint falls
 //   beyond the path's end. With the radicand raised to 0, nu = 0 gives L_bulls =
