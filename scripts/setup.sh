@@ -8,7 +8,8 @@ packages=(
   libzip-dev libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
-  libxml2-utils gdal-bin
+  # Programs the tests run on the files Orvena writes: KML (xmllint, GDAL, fastkml) and HTML (tidy).
+  libxml2-utils gdal-bin tidy python3-fastkml
   curl unzip locales apt-file
 )
 

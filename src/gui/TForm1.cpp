@@ -87,7 +87,10 @@ void TForm1::FormActivate() {
 void TForm1::FormShow() { Form2->exec(); }
 
 void TForm1::MenuItem72Click() {
-    Platform::OpenUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/manual.html")));
+    const QString manual = QDir::current().absoluteFilePath("help/manual.html");
+    if (!Platform::OpenUrl(QUrl::fromLocalFile(manual)))
+        Platform::ShowMessage(this, "Руководство находится в файле " + QDir::toNativeSeparators(manual) +
+                                        "; открыть его не удалось");
 }
 
 void TForm1::MenuItem71Click() {

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -10,6 +11,7 @@
 #include "files/RouteReport.h"
 #include "files/TropoReport.h"
 #include "files/WholeFile.h"
+#include "platform/Messages.h"
 #include "platform/UrlOpener.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +26,9 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
     MakeFolder(file.parent_path());
     const ReportPage report = make(file, clock);
     WriteWholeFile(report.Files.Page(), ReportFileText(report.Lines));
-    Platform::OpenUrl(QUrl::fromLocalFile(QString::fromStdU16String(report.Files.Page().u16string())));
+    const QString written = QString::fromStdU16String(report.Files.Page().u16string());
+    if (!Platform::OpenUrl(QUrl::fromLocalFile(written)))
+        Platform::ShowMessage(this, "Отчет сохранен: " + QDir::toNativeSeparators(written) + "; открыть его не удалось");
 }
 
 void TForm1::MenuItem29Click() {
@@ -33,7 +37,7 @@ void TForm1::MenuItem29Click() {
         [this](const fs::path& chosen, const ClockReading& clock) {
             const ReportFiles files = ReportFilesFor(chosen);
             chartPictures_.Save(Chart1, files.Picture());
-            return ReportPage{files, RadioLinkReportLines(state_, clock, PathText(files.Picture()))};
+            return ReportPage{files, RadioLinkReportLines(state_, clock, PathText(files.Picture().filename()))};
         });
 }
 
@@ -51,7 +55,7 @@ void TForm1::MenuItem1Click() {
     RunReport(3, SaveDialog4, GroundAirReportName, [this](const fs::path& chosen, const ClockReading& clock) {
         const ReportFiles files = ReportFilesFor(chosen);
         chartPictures_.Save(Chart4, files.Picture());
-        return ReportPage{files, GroundAirReportLines(state_, clock, PathText(files.Picture()))};
+        return ReportPage{files, GroundAirReportLines(state_, clock, PathText(files.Picture().filename()))};
     });
 }
 

@@ -31,14 +31,18 @@ private:
     Platform::FileDialogRunner previous_;
 };
 
-// Records what would be handed to the browser.
+// Records what would be handed to the browser; `opens` says whether the desktop takes it.
 class BrowserRecorder {
 public:
     BrowserRecorder() {
-        previous_ = Platform::SetUrlOpener([this](const QUrl& url) { opened.push_back(url); });
+        previous_ = Platform::SetUrlOpener([this](const QUrl& url) {
+            opened.push_back(url);
+            return opens;
+        });
     }
     ~BrowserRecorder() { Platform::SetUrlOpener(previous_); }
     std::vector<QUrl> opened;
+    bool opens = true;
 
 private:
     Platform::UrlOpenerFn previous_;

@@ -151,7 +151,7 @@ TEST_F(LinkFile, ReportWritesPageAndPictureAndOpensThePage) {
     EXPECT_EQ(picture.size(), form->Chart1->grab().size());
     const std::optional<std::string> html = ReadWholeFile(Platform::ToPath(base + ".htm"));
     ASSERT_TRUE(html);
-    EXPECT_NE(html->find("<img src=\"file://" + (base + ".bmp").toStdString() + "\"><h5></h5>\n"), std::string::npos);
+    EXPECT_NE(html->find("\n<img src=\"name.bmp\" alt=\"профиль трассы\">\n"), std::string::npos);
     EXPECT_NE(html->find("радиоканала \"А&lt;&amp;&gt; - Б\"</h4>\n"), std::string::npos);
     EXPECT_EQ(html->back(), '\n');
     ASSERT_EQ(browser.opened.size(), 1u);

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 class Reports : public FileDialogTest {
 protected:
+    // A report folder whose name needs encoding in an address, and where it is moved to.
+    static constexpr const char* kFolder = "Отчёты № 2 #5 %20 & к/";
+    static constexpr const char* kMoved = "Перенесено/";
     // The addresses of the page's pictures, in their order.
     static std::vector<QString> PictureAddresses(const std::string& html) {
         std::vector<QString> addresses;
@@ -63,7 +66,7 @@ TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
         dialogs.requests.clear();
         browser.opened.clear();
         form->PageControl1->setCurrentIndex(4);
-        const QString folder = InFolder("Отчёты № 2/");
+        const QString folder = InFolder(kFolder);
         dialogs.answers = {folder + c.chosenName};
         (form.get()->*c.item)->trigger();
         EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
@@ -88,10 +91,40 @@ TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
     }
     // Every report declares its encoding; the folder holds nothing else.
     for (const char* name : {"тропо.htm", "ЗС ЛА.htm", "линк.htm"})
-        EXPECT_EQ(ReadWholeFile(Platform::ToPath(InFolder("Отчёты № 2/") + name))->rfind("<meta charset=\"utf-8\">\n", 0),
-                  0u);
-    const fs::directory_iterator written(Platform::ToPath(InFolder("Отчёты № 2")));
+        EXPECT_EQ(ReadWholeFile(Platform::ToPath(InFolder(kFolder) + name))->find("<meta charset=\"utf-8\">"),
+                  std::string("<!DOCTYPE html><html lang=\"ru\"><head>").size());
+    const fs::directory_iterator written(Platform::ToPath(InFolder(kFolder)));
     EXPECT_EQ(std::distance(written, fs::directory_iterator()), 6);
+
+    // Moved, copied or zipped as a folder, each report still finds its picture.
+    fs::rename(Platform::ToPath(InFolder(kFolder)), Platform::ToPath(InFolder(kMoved)));
+    for (const char* name : {"тропо", "ЗС ЛА", "линк"}) {
+        SCOPED_TRACE(name);
+        const QString page = InFolder(kMoved) + name + ".htm";
+        const std::vector<QString> addresses = PictureAddresses(*ReadWholeFile(Platform::ToPath(page)));
+        ASSERT_EQ(addresses.size(), 1u);
+        EXPECT_TRUE(QUrl(addresses[0], QUrl::StrictMode).isRelative()) << addresses[0].toStdString();
+        EXPECT_EQ(Resolved(page, addresses[0]), InFolder(kMoved) + name + ".bmp") << addresses[0].toStdString();
+        EXPECT_TRUE(QImage(Resolved(page, addresses[0]), "BMP").width() > 0);
+    }
+}
+
+TEST_F(Reports, WhenNothingOpensTheUserIsToldWhereTheReportIs) {
+    browser.opens = false;
+    const struct {
+        QAction* TForm1::* item;
+        const char* chosen;
+    } cases[] = {{&TForm1::MenuItem29, "линк"}, {&TForm1::MenuItem18, "тропо"}, {&TForm1::MenuItem1, "ЗС ЛА"},
+                 {&TForm1::MenuItem30, "трасса.htm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        recorder.messages.clear();
+        dialogs.answers = {InFolder(kFolder) + c.chosen};
+        (form.get()->*c.item)->trigger();
+        const QString page = InFolder(kFolder) + QString(c.chosen).replace(".htm", "") + ".htm";
+        EXPECT_TRUE(fs::exists(Platform::ToPath(page)));
+        EXPECT_EQ(recorder.messages, QStringList{"Отчет сохранен: " + page + "; открыть его не удалось"});
+    }
 }
 
 TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {

@@ -138,13 +138,28 @@ TEST_F(Form1Test, AboutNamesTheRecommendationsWithACyrillicEr) {
     EXPECT_EQ(text.count("P."), 5);  // the other five with a Latin P
 }
 
-TEST_F(Form1Test, ManualOpensAsAnAbsoluteFileUrl) {
-    QUrl opened;
-    const Platform::UrlOpenerFn previous = Platform::SetUrlOpener([&](const QUrl& url) { opened = url; });
-    form->MenuItem72->trigger();
-    Platform::SetUrlOpener(previous);
-    ASSERT_TRUE(opened.isLocalFile());
-    EXPECT_EQ(fs::path(opened.toLocalFile().toStdString()), fs::current_path() / "help" / "manual.html");
+TEST_F(Form1Test, ManualOpensAsAnAbsoluteFileUrlAndSaysWhereItIsWhenNothingOpens) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        recorder.messages.clear();
+        QUrl opened;
+        const Platform::UrlOpenerFn previous = Platform::SetUrlOpener([&](const QUrl& url) {
+            opened = url;
+            return opens;
+        });
+        form->MenuItem72->trigger();
+        Platform::SetUrlOpener(previous);
+        ASSERT_TRUE(opened.isLocalFile());
+        const fs::path manual = fs::current_path() / "help" / "manual.html";
+        EXPECT_EQ(fs::path(opened.toLocalFile().toStdString()), manual);
+        if (opens) {
+            EXPECT_TRUE(recorder.messages.isEmpty());
+        } else {
+            ASSERT_EQ(recorder.messages.size(), 1);
+            EXPECT_EQ(recorder.messages[0], "Руководство находится в файле " + QString::fromStdString(manual.string()) +
+                                                "; открыть его не удалось");
+        }
+    }
 }
 
 TEST_F(Form1Test, ExitClosesTheMainWindow) {

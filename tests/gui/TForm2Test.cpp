@@ -57,7 +57,10 @@ TEST_F(StartupWindow, TimerTickClosesAndLaterTicksDoNothing) {
 
 TEST_F(StartupWindow, AddressOpensInTheBrowser) {
     QUrl opened;
-    const Platform::UrlOpenerFn previous = Platform::SetUrlOpener([&](const QUrl& url) { opened = url; });
+    const Platform::UrlOpenerFn previous = Platform::SetUrlOpener([&](const QUrl& url) {
+        opened = url;
+        return true;
+    });
     QTest::mouseClick(form.Label2, Qt::LeftButton);
     Platform::SetUrlOpener(previous);
     EXPECT_EQ(opened, QUrl(kMakerWebAddress));

@@ -48,15 +48,18 @@ std::string CoverageKmlText(const AppState& state, CoverageKmlKind kind) {
     const MapGrids& grid = state.MapGrid;
     const RadioLinkInput& in = state.LinkIn;
     std::string text;
-    for (const char* line : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<kml>", "<Document>", "<Style id=\"LS0\">",
-                             "<LineStyle>", "<color>5533FFFF</color>"})
+    for (const char* line : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<kml xmlns=\"http://www.opengis.net/kml/2.2\">",
+                             "<Document>", "<Style id=\"LS0\">", "<LineStyle>", "<color>5533FFFF</color>"})
         Line(text, line);
     Line(text, "<width>" + CoverageLineWidth(grid.Zoom) + "</width>");
     Line(text, "</LineStyle></Style>");
+    // The line between the stations in the look a map program gives a line without a style.
+    Line(text, "<Style id=\"LS\"><LineStyle><color>ffffffff</color><width>1</width></LineStyle></Style>");
     Line(text, StationPlacemark(in.Name1, 1, in.Lat1, in.Lon1));
     Line(text, StationPlacemark(in.Name2, 2, in.Lat2, in.Lon2));
-    Line(text, "<Placemark><styleUrl>LS</styleUrl><LineString><coordinates>" + FormatGeneral(in.Lon1) + "," +
-                   FormatGeneral(in.Lat1) + ",");
+    // Each coordinate tuple "lon,lat"; the two tuples of a line on lines of their own.
+    Line(text, "<Placemark><styleUrl>#LS</styleUrl><LineString><coordinates>" + FormatGeneral(in.Lon1) + "," +
+                   FormatGeneral(in.Lat1));
     Line(text, FormatGeneral(in.Lon2) + "," + FormatGeneral(in.Lat2) + "</coordinates></LineString></Placemark>");
 
     // The runs of every column first, so that the text is made in one piece.
@@ -75,11 +78,11 @@ std::string CoverageKmlText(const AppState& state, CoverageKmlKind kind) {
     for (int y = 0; y <= kLast; ++y) rowLat[y] = FormatGeneral(grid.RowLat[y]);
     for (int x = 0; x <= kLast; ++x) {
         for (const auto& [s, e] : columns[x]) {
-            text += "<Placemark><styleUrl>#LS0</styleUrl><LineString><coordinates>";
+            // Drawn along the ground: a segment runs up to some 23 km over the hills.
+            text += "<Placemark><styleUrl>#LS0</styleUrl><LineString><tessellate>1</tessellate><coordinates>";
             text += FormatGeneral(grid.CellLon[s][x]);
             text += ',';
             text += rowLat[s];
-            text += ',';
             text += kLineEnd;
             text += FormatGeneral(grid.CellLon[e][x]);
             text += ',';

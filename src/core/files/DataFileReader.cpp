@@ -42,6 +42,14 @@ bool IsRealText(std::string_view s) {
     return i == s.size();
 }
 
+// True when the token is a real in full as the program writes it: a digit, ".",
+// 16 digits, "E", a sign and 3 digits, after an optional "-".
+bool IsWholeField(std::string_view s) {
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    return s.size() == 23 && Digits(s) == 1 && s[1] == '.' && Digits(s.substr(2)) == 16 && s[18] == 'E' &&
+           (s[19] == '+' || s[19] == '-') && Digits(s.substr(20)) == 3;
+}
+
 // At most this many characters of a bad token go into the message.
 constexpr std::size_t kQuotedChars = 40;
 
@@ -63,7 +71,12 @@ void DataFileReader::NotANumber(std::string_view token, std::size_t start) const
                         std::string(quoted) + (quoted.size() < token.size() ? "…" : "") + "\" не является числом.");
 }
 
+void DataFileReader::ExpectLineEnded() const {
+    if (lastLineRead_) Unfinished();
+}
+
 std::string_view DataFileReader::Token() {
+    ExpectLineEnded();
     while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
     if (AtEnd()) Missing();
     const std::size_t start = pos_;
@@ -72,7 +85,12 @@ std::string_view DataFileReader::Token() {
 }
 
 double DataFileReader::Number() {
-    const std::string_view token = Token();
+    std::string_view token;
+    return Number(token);
+}
+
+double DataFileReader::Number(std::string_view& token) {
+    token = Token();
     const std::size_t start = pos_ - token.size();
     if (!IsRealText(token)) NotANumber(token, start);
     std::string_view body = token;
@@ -84,17 +102,22 @@ double DataFileReader::Number() {
     return token.front() == '-' ? -value : value;
 }
 
-void DataFileReader::EndLine() {
+void DataFileReader::EndLine(std::string_view lastNumber) {
     while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
-    if (AtEnd()) Unfinished();
+    if (AtEnd()) {
+        if (!lastNumber.empty() && !IsWholeField(lastNumber)) Unfinished();  // perhaps cut inside the number
+        lastLineRead_ = true;
+        return;
+    }
     const bool cr = text_[pos_] == '\r';
     ++pos_;
     if (cr && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;  // CR LF; a lone CR ends the line too
 }
 
 void DataFileReader::Real(double& value) {
-    value = Number();
-    EndLine();
+    std::string_view token;
+    value = Number(token);
+    EndLine(token);
 }
 
 void DataFileReader::Availability(double& value) {
@@ -104,8 +127,9 @@ void DataFileReader::Availability(double& value) {
 
 void DataFileReader::Pair(double& first, double& second) {
     first = Number();
-    second = Number();
-    EndLine();
+    std::string_view token;
+    second = Number(token);
+    EndLine(token);
 }
 
 void DataFileReader::Byte(unsigned char& value) {
@@ -121,6 +145,7 @@ void DataFileReader::Byte(unsigned char& value) {
 }
 
 void DataFileReader::Text(std::string& value) {
+    ExpectLineEnded();
     if (AtEnd()) Missing();
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;

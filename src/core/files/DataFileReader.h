@@ -11,8 +11,11 @@
 //
 // Every line must be there in full: a number that breaks the rules, a missing
 // line or a line cut before its line end throws DataFileError, whose message
-// names the line. Callers read into a copy and keep it only when the whole
-// file has been read.
+// names the line. Only the file's last line may end without a line end, as
+// many text editors save it, and only when its last number is whole, as the
+// program writes it (so that a file cut inside a value is refused): a line
+// without a line end is an error as soon as another item is read after it.
+// Callers read into a copy and keep it only when the whole file has been read.
 class DataFileReader {
 public:
     // `text` as DataFileTextOf returns it.
@@ -32,9 +35,10 @@ public:
     void Header(std::string_view);
     // The last line of a file, with no line end: every value of the columns in
     // order, each as the next number wherever it stands. A file that has ended
-    // before this line leaves the columns as they are.
+    // before this line (with the line end of the line before) leaves the columns as they are.
     template <class... Columns>
     void LastLine(Columns&... columns) {
+        ExpectLineEnded();
         if (AtEnd()) return;
         ((ReadAll(columns)), ...);
     }
@@ -60,14 +64,20 @@ private:
     }
     // The next token as a real.
     double Number();
+    // As Number, and the token.
+    double Number(std::string_view& token);
     // The next run of characters above code 32; a missing line when only blanks remain.
     std::string_view Token();
-    // The rest of the current line and its line end, which must be there.
-    void EndLine();
+    // The rest of the current line and its line end; at the end of the file the
+    // line counts as the last one, when the number it ends with (if any) is whole.
+    void EndLine(std::string_view lastNumber = {});
+    // Refuses to read on after a line that had no line end.
+    void ExpectLineEnded() const;
     [[noreturn]] void Missing() const;
     [[noreturn]] void Unfinished() const;
     [[noreturn]] void NotANumber(std::string_view token, std::size_t start) const;
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    bool lastLineRead_ = false;  // a line ended at the end of the file
 };

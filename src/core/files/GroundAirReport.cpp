@@ -8,7 +8,7 @@
 std::string GroundAirReportName(const ClockReading& clock) { return "КаналЗС-ЛА_" + FileStamp(clock); }
 
 std::vector<std::string> GroundAirReportLines(const AppState& state, const ClockReading& clock,
-                                              const std::string& picturePath) {
+                                              const std::string& pictureName) {
     const GroundAirInput& in = state.AirIn;
     const GroundAirResult& res = state.AirRes;
     const auto g = [](double v) { return FormatGeneral(v); };
@@ -22,10 +22,10 @@ std::vector<std::string> GroundAirReportLines(const AppState& state, const Clock
     const auto air = [&g](std::string_view caption, double v) { return ReportRow(caption, {"", g(v)}); };
 
     return {
-        std::string(kReportEncodingLine),
+        ReportHead("Отчет о расчете канала ЗС-ЛА"),
         "<h4>Отчет о расчете канала ЗС-ЛА</h4>",
         ReportDateLine(clock),
-        ReportPictureLine(picturePath),
+        ReportPictureLine(pictureName, "запас на трассе полета"),
         "<table border=\"1\"><tr><th>Исходные данные</th><th>ЗС</th><th>ЛА</th></tr>",
         ground("Широта", in.GroundLat),
         ground("Долгота", in.GroundLon),

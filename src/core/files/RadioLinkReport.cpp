@@ -21,17 +21,18 @@ std::string OverlapDistance(const PathProfile& path, const RadioLinkResult& res)
 }  // namespace
 
 std::vector<std::string> RadioLinkReportLines(const AppState& state, const ClockReading& clock,
-                                              const std::string& picturePath) {
+                                              const std::string& pictureName) {
     const RadioLinkInput& in = state.LinkIn;
     const RadioLinkResult& res = state.LinkRes;
     const PathProfile& path = state.LinkPath;
     const std::string name1 = HtmlXmlText(in.Name1), name2 = HtmlXmlText(in.Name2);
+    const std::string title = "Отчет о расчете радиоканала \"" + name1 + " - " + name2 + "\"";
 
     std::vector<std::string> lines = {
-        std::string(kReportEncodingLine),
-        "<h4>Отчет о расчете радиоканала \"" + name1 + " - " + name2 + "\"</h4>",
+        ReportHead(title),
+        "<h4>" + title + "</h4>",
         ReportDateLine(clock),
-        ReportPictureLine(picturePath),
+        ReportPictureLine(pictureName, "профиль трассы"),
         std::string(kStationsTableHead),
         StationsRow("Название станции", name1, name2),
         CoordinatesRow(in.Lat1, in.Lon1, in.Lat2, in.Lon2),

@@ -27,7 +27,7 @@ void AppendLines(std::vector<std::string>& lines, std::vector<std::string> more)
 // The two-station table of the radio-link and troposcatter reports: a caption
 // column and two columns per station.
 inline constexpr std::string_view kStationsTableHead =
-    "<table border=\"1\"  width=\"909px\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
+    "<table border=\"1\"  width=\"909\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
     "<th colspan=\"2\">Станция 2</th></tr>";
 // A value per station, a value across both, and both values in tenths.
 std::string StationsRow(std::string_view caption, std::string_view station1, std::string_view station2);

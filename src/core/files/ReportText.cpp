@@ -2,17 +2,43 @@
 
 #include "files/LineEnd.h"
 
+std::string ReportHead(std::string_view title) {
+    std::string head = "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>";
+    head += title;
+    head += "</title></head><body>";
+    return head;
+}
+
+namespace {
+
+// U+FFFE or U+FFFF (EF BF BE, EF BF BF in UTF-8) starts at `i`.
+bool IsNotACharacterAt(std::string_view text, std::size_t i) {
+    return text.substr(i, 2) == "\xEF\xBF" && i + 2 < text.size() && (text[i + 2] == '\xBE' || text[i + 2] == '\xBF');
+}
+
+}  // namespace
+
 std::string HtmlXmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsNotACharacterAt(text, i)) {
+            out += ' ';
+            i += 2;
+            continue;
+        }
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
             case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '\t':
+            case '\n':
+            case '\r': out += c; break;
+            default: out += byte < 32 ? ' ' : c;
         }
     }
     return out;
@@ -24,17 +50,13 @@ std::string ReportDateLine(const ClockReading& c) {
            to_string(c.Minute) + ":" + to_string(c.Second) + "<br>";
 }
 
-namespace {
-
-// Letters, digits, "-._~/" and the characters of `alsoPlain` stay; every other byte becomes "%XX".
-std::string PercentEncoded(std::string_view path, std::string_view alsoPlain) {
+std::string RelativeAddress(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string address;
     for (char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/' ||
-                           alsoPlain.find(c) != std::string_view::npos;
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
         if (plain) {
             address += c;
 #ifdef _WIN32
@@ -50,16 +72,12 @@ std::string PercentEncoded(std::string_view path, std::string_view alsoPlain) {
     return address;
 }
 
-}  // namespace
-
-std::string ReportPictureLine(std::string_view picturePath) {
-    std::string address = "file://";
-    if (picturePath.empty() || picturePath.front() != '/') address += '/';  // a drive letter path
-    address += PercentEncoded(picturePath, ":");
-    return "<img src=\"" + address + "\"><h5></h5>";
+std::string ReportPictureLine(std::string_view relativePath, std::string_view alt) {
+    std::string line = "<img src=\"" + RelativeAddress(relativePath) + "\" alt=\"";
+    line += alt;
+    line += "\">";
+    return line;
 }
-
-std::string RelativeAddress(std::string_view relativePath) { return PercentEncoded(relativePath, ""); }
 
 std::string ReportFileText(const std::vector<std::string>& lines) {
     std::string text;

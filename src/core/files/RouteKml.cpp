@@ -1,5 +1,6 @@
 #include "files/RouteKml.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "pages/route/RouteInputRules.h"
@@ -8,9 +9,72 @@
 namespace {
 
 constexpr std::string_view kTag = "<coordinates>";
+constexpr std::string_view kPrefixedTag = "<kml:coordinates>";
+constexpr std::string_view kTrackTag = "<gx:Track";
 constexpr std::size_t kQuoted = 40;  // bytes of a bad text quoted in the message
+constexpr std::string_view kSpaces = " \t\r\n";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c) { return kSpaces.find(c) != std::string_view::npos; }
+
+// A file saved as UTF-16: a byte-order mark, or a zero byte beside its first "<".
+bool IsUtf16(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    const std::size_t lt = bytes.substr(0, 1000).find('<');
+    return lt != std::string_view::npos && ((lt > 0 && bytes[lt - 1] == '\0') || bytes.substr(lt + 1, 1) == std::string_view("\0", 1));
+}
+
+// The bytes with every comment "<!-- … -->" (an unclosed one up to the end) made blanks,
+// so that what a comment holds is never taken and every other byte keeps its position.
+std::string WithoutComments(std::string_view bytes) {
+    std::string text(bytes);
+    for (std::size_t open = text.find("<!--"); open != std::string::npos; open = text.find("<!--", open)) {
+        const std::size_t close = text.find("-->", open + 4);
+        const std::size_t end = close == std::string::npos ? text.size() : close + 3;
+        std::fill(text.begin() + static_cast<std::ptrdiff_t>(open), text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        open = end;
+    }
+    return text;
+}
+
+std::size_t Occurrences(std::string_view text, std::string_view tag, std::string_view followedBy) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
+        const std::string_view next = text.substr(at + tag.size(), 1);
+        count += followedBy.empty() || (!next.empty() && followedBy.find(next.front()) != std::string_view::npos);
+    }
+    return count;
+}
+
+// The tuples of a coordinates element's text: runs separated by blanks or line
+// ends, where blanks beside a "," belong to the tuple ("37.61 , 55.75" is one).
+int TupleCount(std::string_view content) {
+    int tuples = 0;
+    bool joinsNext = false;  // the last run ended with ","
+    for (std::size_t i = content.find_first_not_of(kSpaces); i != std::string_view::npos;
+         i = content.find_first_not_of(kSpaces, i)) {
+        const std::size_t end = std::min(content.find_first_of(kSpaces, i), content.size());
+        const std::string_view run = content.substr(i, end - i);
+        if (tuples == 0 || (!joinsNext && run.front() != ',')) ++tuples;
+        joinsNext = run.back() == ',';
+        i = end;
+    }
+    return tuples;
+}
+
+// The name of the placemark that holds the element at `at`, and whether the element is a line's.
+RouteKmlLine Holder(std::string_view text, std::size_t at) {
+    RouteKmlLine holder;
+    const std::size_t placemark = text.rfind("<Placemark", at);
+    const std::size_t line = text.rfind("<LineString", at);
+    holder.Line = line != std::string_view::npos && (placemark == std::string_view::npos || line > placemark);
+    if (placemark == std::string_view::npos) return holder;
+    const std::size_t name = text.find("<name>", placemark);
+    if (name < at) {
+        const std::size_t start = name + 6, end = text.find("</name>", start);
+        if (end < at) holder.Name = text.substr(start, end - start);
+    }
+    return holder;
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -18,9 +82,9 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The text as the message quotes it: at most kQuoted bytes, not cut inside a
+// The text as a message shows it: at most kQuoted bytes, not cut inside a
 // character, control characters shown as blanks.
-std::string Quoted(std::string_view text) {
+std::string Shown(std::string_view text) {
     std::string quote;
     if (text.size() > kQuoted) {
         std::size_t cut = kQuoted;
@@ -31,8 +95,10 @@ std::string Quoted(std::string_view text) {
     }
     for (char& c : quote)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
-    return "\"" + quote + "\"";
+    return quote;
 }
+
+std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
 
 std::string PlacemarkName(int k) {
     return "метка " + std::to_string(k + 1) +
@@ -41,6 +107,13 @@ std::string PlacemarkName(int k) {
 
 [[noreturn]] void Refuse(int k, const std::string& what) {
     throw std::invalid_argument("Файл KML, " + PlacemarkName(k) + ": " + what + ". Маршрут не изменен.");
+}
+
+// The holder of a placemark for the message: "линии «Имя»", "метки 3".
+std::string HolderText(const RouteKmlLine& holder, int k) {
+    const std::string_view name = Trimmed(holder.Name);
+    std::string text = holder.Line ? "линии" : "метки";
+    return text + (name.empty() ? " " + std::to_string(k + 1) : " «" + Shown(name) + "»");
 }
 
 // One coordinate of placemark k, tested against the range of the route page's field.
@@ -64,9 +137,14 @@ double Coordinate(int k, std::string_view text, bool found, const char* what, co
 }  // namespace
 
 RouteKmlPoints ReadRouteKml(std::string_view bytes) {
+    if (IsUtf16(bytes))
+        throw std::invalid_argument("Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен.");
     RouteKmlPoints points;
     points.FileCut = bytes.size() > kRouteKmlBuffer;
-    const std::string_view buffer = bytes.substr(0, kRouteKmlBuffer);
+    const std::string text = WithoutComments(bytes.substr(0, kRouteKmlBuffer));
+    const std::string_view buffer = text;
+    points.Tracks = static_cast<int>(Occurrences(buffer, kTrackTag, "> \t\r\n"));
+    points.PrefixedElements = static_cast<int>(Occurrences(buffer, kPrefixedTag, ""));
     std::size_t i = buffer.find(kTag);
     for (; i != std::string_view::npos && i <= kRouteKmlLastStart; i = buffer.find(kTag, i + 1)) {
         if (static_cast<int>(points.Lat.size()) == kRouteKmlMaxPoints) break;
@@ -75,17 +153,31 @@ RouteKmlPoints ReadRouteKml(std::string_view bytes) {
         const std::size_t comma = buffer.find(',', lonStart);
         const std::string_view lonText = buffer.substr(lonStart, comma - lonStart);
         const double lon = Coordinate(k, lonText, comma != std::string_view::npos, "долгота", "Edit113");
-        const std::size_t latStart = comma + 1;
-        const std::size_t latEnd = buffer.find_first_of("<,", latStart);
+        // The latitude ends where its tuple does: at a "<", a "," or a blank after it.
+        const std::size_t latStart = std::min(buffer.find_first_not_of(kSpaces, comma + 1), buffer.size());
+        const std::size_t latEnd = buffer.find_first_of("<, \t\r\n", latStart);
         const std::string_view latText = buffer.substr(latStart, latEnd - latStart);
         const double lat = Coordinate(k, latText, latEnd != std::string_view::npos, "широта", "Edit112");
         points.Lat.push_back(lat);
         points.Lon.push_back(lon);
+        const std::size_t contentEnd = std::min(buffer.find('<', lonStart), buffer.size());
+        if (const int tuples = TupleCount(buffer.substr(lonStart, contentEnd - lonStart)); tuples > 1) {
+            RouteKmlLine line = Holder(buffer, i);
+            line.Placemark = k;
+            line.Tuples = tuples;
+            points.Lines.push_back(std::move(line));
+        }
     }
     if (points.Lat.empty()) {
-        const std::string where = i == std::string_view::npos
-                                      ? "нет ни одного элемента <coordinates>"
-                                      : "элементы <coordinates> начинаются только после 1 000 000-го байта и не читаются";
+        std::string where = "элементы <coordinates> начинаются только после 1 000 000-го байта и не читаются";
+        if (i == std::string_view::npos) {
+            where = "нет ни одного элемента <coordinates>";
+            if (points.PrefixedElements > 0)
+                where += ": теги записаны с префиксом kml: (<kml:coordinates>), а читаются только теги без него; "
+                         "сохраните файл без префикса";
+            else if (points.Tracks > 0)
+                where += ": маршрут записан треком gx:Track, точки которого не читаются";
+        }
         throw std::invalid_argument("В файле KML " + where + ". Маршрут не изменен.");
     }
     points.MorePlacemarks = i != std::string_view::npos;
@@ -93,11 +185,22 @@ RouteKmlPoints ReadRouteKml(std::string_view bytes) {
 }
 
 std::optional<std::string> RouteKmlCutNotice(const RouteKmlPoints& points) {
-    if (!points.MorePlacemarks && !points.FileCut) return std::nullopt;
+    if (!points.MorePlacemarks && !points.FileCut && points.Lines.empty() && points.Tracks == 0 &&
+        points.PrefixedElements == 0)
+        return std::nullopt;
     const int k = static_cast<int>(points.Lat.size());
     std::string notice = "Из файла KML взято меток: " + std::to_string(k) + " (стационарная станция";
     if (k > 1) notice += " и точки трассы 1 - " + std::to_string(k - 1);
     notice += ").";
+    for (const RouteKmlLine& line : points.Lines)
+        notice += " Из " + HolderText(line, line.Placemark) + " взята только первая точка из " +
+                  std::to_string(line.Tuples) + ".";
+    if (points.Tracks > 0)
+        notice += " Треки gx:Track не прочитаны (" + std::to_string(points.Tracks) +
+                  "): читаются только точки элементов <coordinates>.";
+    if (points.PrefixedElements > 0)
+        notice += " Элементы <kml:coordinates> не прочитаны (" + std::to_string(points.PrefixedElements) +
+                  "): читаются только элементы <coordinates> без префикса.";
     if (points.MorePlacemarks)
         notice += " Следующие метки пропущены: читаются не более 33 меток, начинающихся в первом 1 000 000 байт файла.";
     if (points.FileCut) notice += " Файл больше 10 000 000 байт: его продолжение не прочитано.";

@@ -8,7 +8,9 @@
 
 // The route from a KML file: the first longitude-latitude pair after each
 // "<coordinates>" (exactly these bytes) is one point, the first the stationary
-// station, the others route points 1, 2, and so on. The file is not parsed as XML.
+// station, the others route points 1, 2, and so on. The file is not parsed as
+// XML; only comments "<!-- -->" are skipped. A pair ends at a "<", a "," or a
+// blank or line end, which separate the tuples of a line.
 
 // At most this many bytes of a file are looked at; the reader of the file passes
 // one byte more when there is one, so that a longer file is known to be cut.
@@ -18,21 +20,33 @@ inline constexpr std::size_t kRouteKmlLastStart = 1'000'000;
 // Point 0 and route points 1 to 32.
 inline constexpr int kRouteKmlMaxPoints = 33;
 
+// A "<coordinates>" that holds more tuples than the one taken.
+struct RouteKmlLine {
+    std::string Name;   // the text of its placemark's <name>, empty when it has none
+    int Placemark = 0;  // the point it gave
+    bool Line = false;  // a LineString
+    int Tuples = 0;
+};
+
 struct RouteKmlPoints {
-    std::vector<double> Lat, Lon;  // degrees; element 0 the stationary station
-    bool MorePlacemarks = false;   // occurrences after the last one taken were left out
-    bool FileCut = false;          // the file is larger than the buffer
+    std::vector<double> Lat, Lon;     // degrees; element 0 the stationary station
+    std::vector<RouteKmlLine> Lines;  // placemarks of which only the first tuple was taken
+    int Tracks = 0;                   // gx:Track geometries, which have no "<coordinates>"
+    int PrefixedElements = 0;         // "<kml:coordinates>", not recognised
+    bool MorePlacemarks = false;      // occurrences after the last one taken were left out
+    bool FileCut = false;             // the file is larger than the buffer
 };
 
 // The points of a file's bytes. Blanks, tabs and line ends around each number
 // are skipped. Throws std::invalid_argument, with a message naming the
 // placemark, for a text that is not a number (also one cut off by the end of
-// the file) or a coordinate outside the route page's ranges, and for a file
-// without any "<coordinates>".
+// the file) or a coordinate outside the route page's ranges, for a UTF-16
+// file, and for a file without any "<coordinates>" (saying what it holds instead).
 RouteKmlPoints ReadRouteKml(std::string_view bytes);
 
-// What the user is told after an import that left something out; nothing when
-// the whole file was taken.
+// What the user is told, in one message, after an import that left something
+// out (tuples after the first of a line, tracks, points after the 33rd, the
+// rest of a large file); nothing when the whole file was taken.
 std::optional<std::string> RouteKmlCutNotice(const RouteKmlPoints& points);
 
 struct RouteInput;

@@ -47,10 +47,11 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
     const RouteResult& res = state.RouteRes;
     const int count = ReportedPoints(in);
     const std::string fixedName = HtmlXmlText(in.FixedName), mobileName = HtmlXmlText(in.MobileName);
+    const std::string title = "Отчет о расчете радиоканала между " + fixedName + " - " + mobileName;
 
     std::vector<std::string> lines = {
-        std::string(kReportEncodingLine),
-        "<h4>Отчет о расчете радиоканала между " + fixedName + " - " + mobileName + "</h4>",
+        ReportHead(title),
+        "<h4>" + title + "</h4>",
         ReportDateLine(clock),
         "<table border=\"1\"><tr><th>Исходные данные</th><th>Стационарная станция 1</th>"
         "<th>Мобильная станция 2</th></tr>",
@@ -67,17 +68,17 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
     AppendLines(lines, {
         ReportRow("Широта, град", {FormatGeneral(in.PtLat[0]), ""}),
         ReportRow("Долгота, град", {FormatGeneral(in.PtLon[0]), ""}) + "</table>",
-        "<h3></h3>",
         std::string(kResultsHead),
         std::string(kColumnsHead),
     });
     for (int k = 1; k <= count; ++k) {
         lines.push_back(PointRow(in, res, k));
-        lines.push_back("<tr><td colspan=\"8\"><img src=\"" + RelativeAddress(pictureFolder + "/" + PictureName(k)) +
-                        "\"></td></tr>");
+        lines.push_back("<tr><td colspan=\"8\">" +
+                        ReportPictureLine(pictureFolder + "/" + PictureName(k), "профиль трассы до точки " + std::to_string(k)) +
+                        "</td></tr>");
         lines.push_back("<tr><td colspan=\"8\"></td></tr>");
     }
-    AppendLines(lines, {"</table>", "<h3></h3>", std::string(kResultsHead), std::string(kColumnsHead)});
+    AppendLines(lines, {"</table>", std::string(kResultsHead), std::string(kColumnsHead)});
     for (int k = 1; k <= count; ++k) lines.push_back(PointRow(in, res, k));
     lines.push_back("</table>");
     return lines;

@@ -17,16 +17,17 @@ std::vector<std::string> TropoReportLines(const AppState& state, const ClockRead
     const TropoResult& res = state.TropoRes;
     const PathProfile& path = state.TropoPath;
     const std::string name1 = HtmlXmlText(in.Name1), name2 = HtmlXmlText(in.Name2);
+    const std::string title = "Отчет о расчете канала тропосферной связи \"" + name1 + " - " + name2 + "\"";
     const auto equipment = [&in](std::string_view caption, double StationParams::* field, int digits) {
         return EquipmentRow(caption, in.St1, in.St2, field, digits, 2);
     };
     const auto g4 = [](double v) { return FormatGeneral(v, 4); };
 
     return {
-        std::string(kReportEncodingLine),
-        "<h4>Отчет о расчете канала тропосферной связи \"" + name1 + " - " + name2 + "\"</h4>",
+        ReportHead(title),
+        "<h4>" + title + "</h4>",
         ReportDateLine(clock),
-        "<img src=\"" + RelativeAddress(pictureName) + "\" alt=\"профиль трассы\"><h5></h5>",
+        ReportPictureLine(pictureName, "профиль трассы"),
         std::string(kStationsTableHead),
         StationsRow("Название станции", name1, name2),
         CoordinatesRow(in.Lat1, in.Lon1, in.Lat2, in.Lon2),

@@ -5,7 +5,7 @@
 namespace Platform {
 namespace {
 
-void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool OpenWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 UrlOpenerFn& Opener() {
     static UrlOpenerFn opener = OpenWithDesktop;
@@ -14,7 +14,7 @@ UrlOpenerFn& Opener() {
 
 }  // namespace
 
-void OpenUrl(const QUrl& url) { Opener()(url); }
+bool OpenUrl(const QUrl& url) { return Opener()(url); }
 
 UrlOpenerFn SetUrlOpener(UrlOpenerFn opener) {
     UrlOpenerFn previous = std::move(Opener());

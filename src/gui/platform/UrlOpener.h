@@ -3,12 +3,13 @@
 #include <QUrl>
 #include <functional>
 
-// Hands an address or a file to the desktop's web browser; the result is ignored.
+// Hands an address or a file to the desktop's web browser.
 namespace Platform {
 
-using UrlOpenerFn = std::function<void(const QUrl&)>;
+// True when the desktop took the address (a browser or another program opens it).
+using UrlOpenerFn = std::function<bool(const QUrl&)>;
 
-void OpenUrl(const QUrl& url);
+bool OpenUrl(const QUrl& url);
 
 // Replaces the opener (tests) and returns the previous one; empty restores the desktop's.
 UrlOpenerFn SetUrlOpener(UrlOpenerFn opener);

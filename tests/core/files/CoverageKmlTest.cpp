@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "TestData.h"
 #include "files/CoverageKml.h"
 #include "files/WholeFile.h"
+#include "RunCommand.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -88,20 +91,21 @@ TEST(CoverageKml, DocumentLinesStationsAndSegments) {
     const std::vector<std::string> lines = Lines(CoverageKmlText(s, CoverageKmlKind::Full));
     const std::vector<std::string> expected = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-        "<kml>",
+        "<kml xmlns=\"http://www.opengis.net/kml/2.2\">",
         "<Document>",
         "<Style id=\"LS0\">",
         "<LineStyle>",
         "<color>5533FFFF</color>",
         "<width>32</width>",
         "</LineStyle></Style>",
+        "<Style id=\"LS\"><LineStyle><color>ffffffff</color><width>1</width></LineStyle></Style>",
         "<Placemark><name>Ан &amp; &lt;Б&gt; (станция 1)</name><Point><coordinates>37.03161,54.8572</coordinates>"
         "</Point></Placemark>",
         "<Placemark><name>&quot;В&quot; &#39;Г&#39; (станция 2)</name><Point><coordinates>-0.5,55.1002</coordinates>"
         "</Point></Placemark>",
-        "<Placemark><styleUrl>LS</styleUrl><LineString><coordinates>37.03161,54.8572,",
+        "<Placemark><styleUrl>#LS</styleUrl><LineString><coordinates>37.03161,54.8572",
         "-0.5,55.1002</coordinates></LineString></Placemark>",
-        "<Placemark><styleUrl>#LS0</styleUrl><LineString><coordinates>37.003,54.9,",
+        "<Placemark><styleUrl>#LS0</styleUrl><LineString><tessellate>1</tessellate><coordinates>37.003,54.9",
         "37.003,54.8</coordinates></LineString></Placemark>",
         "</Document>",
         "</kml>",
@@ -132,7 +136,7 @@ TEST(CoverageKml, WaterAndForestAreLeftOutOnlyWithoutThem) {
     EXPECT_EQ(SegmentCount(land), 2);
     EXPECT_EQ(full.find("37.04,"), std::string::npos);  // NaN is not covered
     EXPECT_EQ(land.find("37.01,"), std::string::npos);  // class 7
-    EXPECT_NE(land.find("37.02,54.9,\n37.02,54.899</coordinates>"), std::string::npos);
+    EXPECT_NE(land.find("37.02,54.9\n37.02,54.899</coordinates>"), std::string::npos);
 }
 
 TEST(CoverageKml, DefaultNames) {
@@ -144,35 +148,97 @@ TEST(CoverageKml, DefaultNames) {
               "ПокрытиеБезВодыЛеса-Пункт_1_2024-3-5_9-7-5.kml");
 }
 
-// Standard output of a command run by the shell, and its exit status.
-std::pair<std::string, int> RunCommand(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {out, -1};
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    return {out, pclose(pipe)};
+// What a map program reads from the file: one line per placemark, its kind and
+// its positions, as "LINESTRING (37.003 54.9,37.003 54.8)".
+// Every number is written as the program writes it ("37.0" becomes "37").
+std::vector<std::string> Geometries(const std::string& listing, const std::string& kind) {
+    std::vector<std::string> found;
+    for (std::size_t at = listing.find(kind); at != std::string::npos; at = listing.find(kind, at + 1)) {
+        const std::string text = listing.substr(at, listing.find(')', at) + 1 - at);
+        std::string geometry;
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] == '-' || (text[i] >= '0' && text[i] <= '9')) {
+                char* end = nullptr;
+                geometry += FormatGeneral(std::strtod(text.c_str() + i, &end));
+                i = static_cast<std::size_t>(end - text.c_str());
+            } else {
+                geometry += text[i++];
+            }
+        }
+        found.push_back(geometry);
+    }
+    return found;
 }
 
-TEST(CoverageKml, MapProgramsReadTheFile) {
+// A map covered in stripes on every 50th column, stations with a control character in a name.
+AppState StripedMap() {
     AppState s = SmallMap();
     MapGrids& g = s.MapGrid;
     for (int x = 0; x < MapGrids::Size; x += 50)
         for (int y = 0; y < MapGrids::Size; ++y) g.Margin[x][y] = (y / 7) % 2 == 0 ? 3 : -3;
-    const std::string text = CoverageKmlText(s, CoverageKmlKind::Full);
-    const ScratchDir dir;
-    const std::string file = (dir.path() / "покрытие.kml").string();
-    WriteWholeFile(file, text);
+    s.LinkIn.Name2 = "В\x0cГ\x01\xEF\xBF\xBF";
+    return s;
+}
 
-    const auto [xmlOut, xmlStatus] = RunCommand("xmllint --noout '" + file + "'");
-    EXPECT_EQ(xmlStatus, 0) << xmlOut;
-    const std::string features = "Feature Count: " + std::to_string(3 + SegmentCount(text));
-    for (const char* driver : {"--config GDAL_SKIP LIBKML", ""}) {
-        const auto [gdalOut, gdalStatus] = RunCommand(std::string("ogrinfo ") + driver + " -ro -al -so '" + file + "'");
-        EXPECT_EQ(gdalStatus, 0) << gdalOut;
-        EXPECT_NE(gdalOut.find(features), std::string::npos) << features << "\n" << gdalOut;
-        EXPECT_EQ(gdalOut.find("ERROR"), std::string::npos) << gdalOut;
+// Each segment as map programs give it: "lon lat,lon lat" of its two cells.
+std::vector<std::string> ExpectedSegments(const AppState& s) {
+    std::vector<std::string> segments;
+    const MapGrids& g = s.MapGrid;
+    CoveredColumn covered;
+    for (int x = 0; x < MapGrids::Size; ++x) {
+        for (int y = 0; y < MapGrids::Size; ++y) covered[y] = g.Margin[x][y] >= 0;
+        for (const auto& [a, b] : ColumnSegments(covered))
+            segments.push_back(FormatGeneral(g.CellLon[a][x]) + " " + FormatGeneral(g.RowLat[a]) + "," +
+                               FormatGeneral(g.CellLon[b][x]) + " " + FormatGeneral(g.RowLat[b]));
     }
+    return segments;
+}
+
+TEST(CoverageKml, MapProgramsReadEverySegmentAsTwoPoints) {
+    const AppState s = StripedMap();
+    const std::string text = CoverageKmlText(s, CoverageKmlKind::Full);
+    EXPECT_EQ(text.find('\x0c'), std::string::npos);
+    EXPECT_EQ(s.LinkIn.Name2, "В\x0cГ\x01\xEF\xBF\xBF");  // the page keeps the name as typed
+    const ScratchDir dir;
+    const std::string file = ShellQuoted((dir.path() / "покрытие #1.kml").string());
+    WriteWholeFile(dir.path() / "покрытие #1.kml", text);
+    const std::vector<std::string> segments = ExpectedSegments(s);
+    ASSERT_GT(segments.size(), 500u);
+    std::vector<std::string> lines = {"LINESTRING (37.03161 54.8572,-0.5 55.1002)"};
+    for (const std::string& segment : segments) lines.push_back("LINESTRING (" + segment + ")");
+    const std::vector<std::string> points = {"POINT (37.03161 54.8572)", "POINT (-0.5 55.1002)"};
+
+    const auto [xmlOut, xmlStatus] = RunCommand("xmllint --noout " + file);
+    EXPECT_EQ(xmlStatus, 0) << xmlOut;
+    EXPECT_EQ(xmlOut, "");
+
+    // GDAL with its default reader, LIBKML, and with its older KML reader.
+    for (const char* driver : {"", "--config GDAL_SKIP LIBKML "}) {
+        SCOPED_TRACE(driver);
+        const auto [gdalOut, gdalStatus] = RunCommand(std::string("ogrinfo ") + driver + "-ro -al " + file);
+        EXPECT_EQ(gdalStatus, 0) << gdalOut;
+        EXPECT_EQ(gdalOut.find("ERROR"), std::string::npos) << gdalOut.substr(0, 2000);
+        EXPECT_EQ(gdalOut.find("Warning"), std::string::npos) << gdalOut.substr(0, 2000);
+        EXPECT_EQ(Geometries(gdalOut, "LINESTRING"), lines);
+        EXPECT_EQ(Geometries(gdalOut, "POINT"), points);
+    }
+
+    // fastkml, as the Python programs read KML.
+    const auto [pyOut, pyStatus] = RunCommand(
+        "/usr/bin/python3 -W ignore -c '"
+        "import sys\n"
+        "from fastkml import kml\n"
+        "k = kml.KML()\n"
+        "k.from_string(open(sys.argv[1], \"rb\").read())\n"
+        "def walk(f):\n"
+        "    for x in f.features():\n"
+        "        if hasattr(x, \"features\"): walk(x)\n"
+        "        else: print(x.geometry.geom_type.upper(), \"(\" + \",\".join(\" \".join(\"%.15g\" % v for v in c) for c in x.geometry.coords) + \")\")\n"
+        "walk(k)' " +
+        file);
+    EXPECT_EQ(pyStatus, 0) << pyOut.substr(0, 2000);
+    EXPECT_EQ(Geometries(pyOut, "LINESTRING"), lines);
+    EXPECT_EQ(Geometries(pyOut, "POINT"), points);
 }
 
 }  // namespace

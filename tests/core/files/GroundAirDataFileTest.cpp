@@ -69,7 +69,7 @@ TEST(GroundAirDataFile, AvailabilityBelowOneIsAFraction) {
 
 TEST(GroundAirDataFile, EveryCutIsRefused) {
     const std::string file = GroundAirFileText(Sample());
-    ExpectCutsBeforeRefused(file, file.size(), ReadBack);
+    ExpectCutsBeforeRefused(file, file.size() - 1, ReadBack);  // the last line end may be missing
 }
 
 TEST(GroundAirDataFile, ProposedName) { EXPECT_EQ(GroundAirFileName({2025, 12, 31, 0, 0, 9}), "Канал_ЗС-ЛА_2025-12-31_0-0-9.dat"); }

@@ -26,10 +26,11 @@ TEST(GroundAirReport, EveryValueAsStored) {
     s.AirRes = {118.25, 117.125, 333, 333};
 
     const std::vector<std::string> expected = {
-        "<meta charset=\"utf-8\">",
+        "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Отчет о расчете канала ЗС-ЛА</title>"
+        "</head><body>",
         "<h4>Отчет о расчете канала ЗС-ЛА</h4>",
         "5.3.2024 г. 9:7:5<br>",
-        "<img src=\"file:///r/%D0%B0%20b.bmp\"><h5></h5>",
+        "<img src=\"%D0%B0%20b.bmp\" alt=\"запас на трассе полета\">",
         "<table border=\"1\"><tr><th>Исходные данные</th><th>ЗС</th><th>ЛА</th></tr>",
         "<tr><td>Широта</td><td>55.75</td><td></td></tr>",
         "<tr><td>Долгота</td><td>-3.123456789012</td><td></td></tr>",
@@ -51,7 +52,7 @@ TEST(GroundAirReport, EveryValueAsStored) {
         "<tr><td>Потенциал канала, дБ</td><td>118.25</td><td>117.125</td></tr>",
         "</table>",
     };
-    EXPECT_EQ(GroundAirReportLines(s, {2024, 3, 5, 9, 7, 5}, "/r/а b.bmp"), expected);
+    EXPECT_EQ(GroundAirReportLines(s, {2024, 3, 5, 9, 7, 5}, "а b.bmp"), expected);
     EXPECT_EQ(GroundAirReportName({2024, 12, 31, 23, 59, 0}), "КаналЗС-ЛА_2024-12-31_23-59-0");
 }
 

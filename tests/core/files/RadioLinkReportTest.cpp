@@ -57,21 +57,22 @@ TEST(ReportNumbers, RoundingForms) {
 TEST(ReportText, EscapingDateAndPicture) {
     EXPECT_EQ(HtmlXmlText("<b>&\"x\"'"), "&lt;b&gt;&amp;&quot;x&quot;&#39;");
     EXPECT_EQ(ReportDateLine(kClock), "5.3.2024 г. 9:7:5<br>");
-    EXPECT_EQ(ReportPictureLine("/tmp/a b/Радио#1.htm.bmp"),
-              "<img src=\"file:///tmp/a%20b/%D0%A0%D0%B0%D0%B4%D0%B8%D0%BE%231.htm.bmp\"><h5></h5>");
-    EXPECT_EQ(ReportPictureLine("/x/\"><script>.bmp"), "<img src=\"file:///x/%22%3E%3Cscript%3E.bmp\"><h5></h5>");
+    EXPECT_EQ(ReportPictureLine("Радио#1.htm.bmp", "профиль"),
+              "<img src=\"%D0%A0%D0%B0%D0%B4%D0%B8%D0%BE%231.htm.bmp\" alt=\"профиль\">");
+    EXPECT_EQ(ReportPictureLine("\"><script>.bmp", "x"), "<img src=\"%22%3E%3Cscript%3E.bmp\" alt=\"x\">");
     EXPECT_EQ(ReportFileText({"a", "b"}), "a\nb\n");
 }
 
 TEST(RadioLinkReport, InputsAsStoredAndZerosBeforeTheFirstCalculation) {
-    const std::vector<std::string> lines = RadioLinkReportLines(Inputs(), kClock, "/r/x.htm.bmp");
+    const std::vector<std::string> lines = RadioLinkReportLines(Inputs(), kClock, "x.htm.bmp");
     ASSERT_EQ(lines.size(), 33u);
-    EXPECT_EQ(lines[0], "<meta charset=\"utf-8\">");
+    EXPECT_EQ(lines[0], "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Отчет о расчете "
+                        "радиоканала \"Тест1 - Тест2\"</title></head><body>");
     EXPECT_EQ(lines[1], "<h4>Отчет о расчете радиоканала \"Тест1 - Тест2\"</h4>");
     EXPECT_EQ(lines[2], "5.3.2024 г. 9:7:5<br>");
-    EXPECT_EQ(lines[3], "<img src=\"file:///r/x.htm.bmp\"><h5></h5>");
+    EXPECT_EQ(lines[3], "<img src=\"x.htm.bmp\" alt=\"профиль трассы\">");
     EXPECT_EQ(lines[4],
-              "<table border=\"1\"  width=\"909px\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
+              "<table border=\"1\"  width=\"909\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
               "<th colspan=\"2\">Станция 2</th></tr>");
     EXPECT_EQ(lines[5], "<tr><td>Название станции</td><td colspan=\"2\">Тест1</td><td colspan=\"2\">Тест2</td></tr>");
     EXPECT_EQ(lines[6], "<tr><td>Координаты</td><td>54.8572</td><td>37.03161</td><td>55.1002</td><td>35.930487</td></tr>");
@@ -110,7 +111,7 @@ TEST(RadioLinkReport, ResultsOfTheLastCalculation) {
     s.LinkRes.Total12 = 120.04;
     s.LinkRes.Pot21 = 140;
     s.LinkRes.Total21 = 100;
-    const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "/r/x.bmp");
+    const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "x.bmp");
     EXPECT_EQ(lines[9], "<tr><td>Наличие листвы</td><td colspan=\"4\">есть</td></tr>");
     EXPECT_EQ(lines[11], "<tr><td>Частота, ГГц</td><td colspan=\"2\">12.345679</td><td colspan=\"2\">0.165</td></tr>");
     EXPECT_EQ(lines[12], "<tr><td>Мощность передатчика, дБм</td><td colspan=\"2\">33.33</td><td colspan=\"2\">30</td></tr>");
@@ -129,7 +130,7 @@ TEST(RadioLinkReport, UserTextIsEscaped) {
     s.LinkIn.Name1 = "<script>alert(1)</script>";
     s.LinkIn.Name2 = "A & \"B\"";
     s.LinkIn.Polarization = "<i>";
-    const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "/r/x.bmp");
+    const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "x.bmp");
     EXPECT_EQ(lines[1], "<h4>Отчет о расчете радиоканала \"&lt;script&gt;alert(1)&lt;/script&gt; - A &amp; &quot;B&quot;\"</h4>");
     EXPECT_EQ(lines[5], "<tr><td>Название станции</td><td colspan=\"2\">&lt;script&gt;alert(1)&lt;/script&gt;</td>"
                         "<td colspan=\"2\">A &amp; &quot;B&quot;</td></tr>");

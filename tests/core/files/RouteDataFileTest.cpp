@@ -101,13 +101,13 @@ TEST(RouteDataFile, HundredRoutePointsAreAllRead) {
     }
     const std::string text = RouteFileText(full);
     EXPECT_EQ(RouteFileText(ParseRouteFile(text + "x", RouteInput{})), text);  // nothing read after point 100
-    EXPECT_THROW(ParseRouteFile(text.substr(0, AfterLine(text, 115) - 1), RouteInput{}), DataFileError);
+    EXPECT_EQ(RouteFileText(ParseRouteFile(text.substr(0, AfterLine(text, 115) - 1), RouteInput{})), text);
 }
 
 TEST(RouteDataFile, FileEndingBeforeTheListEndsIsRefused) {
     const std::string text = RouteFileText(Sample());
     EXPECT_THROW(ParseRouteFile(text.substr(0, AfterLine(text, 17)), RouteInput{}), DataFileError);
-    ExpectCutsBeforeRefused(text, AfterLine(text, 15 + 7), ReadBack);  // point 7 (0, 0) ends the list
+    ExpectCutsBeforeRefused(text, AfterLine(text, 15 + 7) - 1, ReadBack);  // point 7 (0, 0) ends the list
 }
 
 TEST(RouteDataFile, FailedReadKeepsTheRoute) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
+#include "TestData.h"
 #include "files/RouteKml.h"
+#include "files/WholeFile.h"
 #include "pages/route/RouteInput.h"
 
 namespace {
@@ -41,19 +47,16 @@ TEST(RouteKml, PointsOfTheFirstPairAfterEachOccurrence) {
          {55.75, 55.76, 55.77},
          {37.61, 37.62, 37.63}},
         {"no altitude", Kml(Placemark("37.61,55.75")), {55.75}, {37.61}},
-        {"a line string gives its first pair",
-         Kml("<Placemark><LineString><coordinates>37.61,55.75,0 37.7,55.8,0 37.8,55.9,0</coordinates></LineString></Placemark>"),
-         {55.75},
-         {37.61}},
         {"line end and indentation around the numbers",
          Kml(Placemark("\n          37.61,\r\n\t 55.75\n        ")),
          {55.75},
          {37.61}},
         {"blanks before and after the comma", Kml(Placemark(" 37.61 , 55.75 ,0")), {55.75}, {37.61}},
-        {"other spellings of the element are not recognised",
-         Kml("<Coordinates>1,2</Coordinates><kml:coordinates>3,4</kml:coordinates>" + Placemark("-3.2,55.9")),
-         {55.9},
-         {-3.2}},
+        {"other spellings of the element are not recognised", Kml("<Coordinates>1,2</Coordinates>" + Placemark("-3.2,55.9")),
+         {55.9}, {-3.2}},
+        {"comments are skipped",
+         Kml("<!-- " + Placemark("1,2") + " -->" + Placemark("-3.2,55.9") + "<!--<coordinates>3,4</coordinates>"),
+         {55.9}, {-3.2}},
         {"the route page's bounds are taken", Kml(Placemark("-180,82") + Placemark("179.5,-72")), {82, -72}, {-180, 179.5}},
     };
     for (const ReadCase& c : cases) {
@@ -64,6 +67,96 @@ TEST(RouteKml, PointsOfTheFirstPairAfterEachOccurrence) {
         EXPECT_FALSE(points.MorePlacemarks);
         EXPECT_FALSE(points.FileCut);
         EXPECT_FALSE(RouteKmlCutNotice(points));
+    }
+}
+
+// A placemark with its name and geometry.
+std::string Named(const std::string& name, const std::string& geometry) {
+    return "<Placemark>\n  <name>" + name + "</name>\n  " + geometry + "\n</Placemark>\n";
+}
+
+TEST(RouteKml, WhatMapProgramsWriteIsTakenAndWhatIsLeftIsTold) {
+    const std::string track =
+        "<gx:Track>\n<when>2024-05-01T10:00:00Z</when><gx:coord>-3.1 55.8 0</gx:coord>\n"
+        "<when>2024-05-01T10:05:00Z</when><gx:coord>-3.0 55.7 0</gx:coord>\n</gx:Track>";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<double> lat, lon;
+        std::vector<std::string> notice;  // parts of the one message; nothing when all was taken
+    } cases[] = {
+        {"a line string of 5 points, indented, lon,lat,alt",
+         Kml(Named("Маршрут", "<LineString>\n    <coordinates>\n      -3.2,55.9,0\n      -3.1,55.8,0\n      -3,55.7,0\n"
+                              "      -2.9,55.6,0\n      -2.8,55.5,0\n    </coordinates>\n  </LineString>")),
+         {55.9}, {-3.2},
+         {"Из файла KML взято меток: 1 (стационарная станция).", "Из линии «Маршрут» взята только первая точка из 5."}},
+        {"a 2-D line string on one line",
+         Kml("<Placemark><LineString><coordinates>-3.2,55.9 -3.1,55.8</coordinates></LineString></Placemark>" +
+             Placemark("-3,55.7")),
+         {55.9, 55.7}, {-3.2, -3},
+         {"взято меток: 2 (стационарная станция и точки трассы 1 - 1).", "Из линии 1 взята только первая точка из 2."}},
+        {"blanks beside the commas keep one tuple", Kml(Placemark(" 37.61 , 55.75 , 0 ")), {55.75}, {37.61}, {}},
+        {"a point followed by a track",
+         Kml(Named("Старт", "<Point><coordinates>-3.2,55.9</coordinates></Point>") + Named("Поездка", track)),
+         {55.9}, {-3.2},
+         {"взято меток: 1", "Треки gx:Track не прочитаны (1): читаются только точки элементов <coordinates>."}},
+        {"prefixed elements beside plain ones",
+         Kml("<kml:Placemark><kml:Point><kml:coordinates>3,4</kml:coordinates></kml:Point></kml:Placemark>" +
+             Placemark("-3.2,55.9")),
+         {55.9}, {-3.2},
+         {"Элементы <kml:coordinates> не прочитаны (1)"}},
+        {"a commented track and line are not told", Kml("<!--" + track + "-->" + Placemark("-3.2,55.9")), {55.9}, {-3.2}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RouteKmlPoints points = ReadRouteKml(c.bytes);
+        EXPECT_EQ(points.Lat, c.lat);
+        EXPECT_EQ(points.Lon, c.lon);
+        const std::optional<std::string> notice = RouteKmlCutNotice(points);
+        EXPECT_EQ(notice.has_value(), !c.notice.empty()) << notice.value_or("");
+        for (const std::string& part : c.notice) EXPECT_NE(notice.value_or("").find(part), std::string::npos) << *notice;
+    }
+}
+
+TEST(RouteKml, FilesWithoutPlainCoordinatesSayWhatTheyAre) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : Kml(Placemark("-3.2,55.9"))) utf16 += std::string{c, '\0'};
+    std::string utf16NoMark;
+    for (char c : Kml(Placemark("-3.2,55.9"))) utf16NoMark += std::string{'\0', c};
+    const std::pair<std::string, std::string> cases[] = {
+        {utf16, "Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен."},
+        {utf16NoMark, "файл в кодировке UTF-16, сохраните его в UTF-8"},
+        {"<kml:kml><kml:Placemark><kml:Point><kml:coordinates>-3.2,55.9</kml:coordinates></kml:Point></kml:Placemark>"
+         "</kml:kml>",
+         "нет ни одного элемента <coordinates>: теги записаны с префиксом kml: (<kml:coordinates>)"},
+        {Kml("<Placemark><gx:Track><gx:coord>-3.1 55.8 0</gx:coord></gx:Track></Placemark>"),
+         "нет ни одного элемента <coordinates>: маршрут записан треком gx:Track, точки которого не читаются"},
+        {Kml("<!-- " + Placemark("1,2") + " -->"), "нет ни одного элемента <coordinates>. Маршрут не изменен."},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const std::string refusal = Refusal(bytes);
+        EXPECT_NE(refusal.find(message), std::string::npos) << refusal;
+    }
+}
+
+TEST(RouteKml, LinesWrittenByGdalGiveTheirFirstPointAndSayHowManyWereLeft) {
+    const ScratchDir dir;
+    WriteWholeFile(dir.path() / "line.geojson",
+                   "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{\"name\":"
+                   "\"Маршрут\"},\"geometry\":{\"type\":\"LineString\",\"coordinates\":[[-3.2,55.9],[-3.1,55.8],"
+                   "[-3,55.7],[-2.9,55.6],[-2.8,55.5]]}}]}");
+    for (const char* driver : {"KML", "LIBKML"}) {
+        SCOPED_TRACE(driver);
+        const std::filesystem::path kml = dir.path() / (std::string(driver) + ".kml");
+        const auto [out, status] = RunCommand(std::string("ogr2ogr -f ") + driver + " " + ShellQuoted(kml.string()) + " " +
+                                              ShellQuoted((dir.path() / "line.geojson").string()));
+        ASSERT_EQ(status, 0) << out;
+        const RouteKmlPoints points = ReadRouteKml(ReadWholeFile(kml).value_or(""));
+        EXPECT_EQ(points.Lat, std::vector<double>{55.9});
+        EXPECT_EQ(points.Lon, std::vector<double>{-3.2});
+        EXPECT_NE(RouteKmlCutNotice(points).value_or("").find("Из линии «Маршрут» взята только первая точка из 5."),
+                  std::string::npos)
+            << ReadWholeFile(kml).value_or("");
     }
 }
 

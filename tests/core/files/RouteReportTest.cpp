@@ -50,7 +50,8 @@ const std::string kColumns =
 
 TEST(RouteReport, InputsAndTwoTablesOfThePoints) {
     const std::vector<std::string> head = {
-        "<meta charset=\"utf-8\">",
+        "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Отчет о расчете радиоканала между "
+        "База &amp; &lt;1&gt; - Машина</title></head><body>",
         "<h4>Отчет о расчете радиоканала между База &amp; &lt;1&gt; - Машина</h4>",
         "5.3.2024 г. 9:7:5<br>",
         "<table border=\"1\"><tr><th>Исходные данные</th><th>Стационарная станция 1</th><th>Мобильная станция 2</th>"
@@ -70,7 +71,6 @@ TEST(RouteReport, InputsAndTwoTablesOfThePoints) {
         "<tr><td>Реальная чувствительность, дБм</td><td>-110</td><td>-105.125</td></tr>",
         "<tr><td>Широта, град</td><td>55.9</td><td></td></tr>",
         "<tr><td>Долгота, град</td><td>-3.2</td><td></td></tr></table>",
-        "<h3></h3>",
         kResultsHead,
         kColumns,
     };
@@ -84,10 +84,10 @@ TEST(RouteReport, InputsAndTwoTablesOfThePoints) {
     for (int k = 1; k <= 3; ++k) {
         expected.push_back(point[k]);
         expected.push_back("<tr><td colspan=\"8\"><img src=\"%D0%9A%20%231_files/" + std::to_string(k) +
-                           ".bmp\"></td></tr>");
+                           ".bmp\" alt=\"профиль трассы до точки " + std::to_string(k) + "\"></td></tr>");
         expected.push_back("<tr><td colspan=\"8\"></td></tr>");
     }
-    expected.insert(expected.end(), {"</table>", "<h3></h3>", kResultsHead, kColumns, point[1], point[2], point[3],
+    expected.insert(expected.end(), {"</table>", kResultsHead, kColumns, point[1], point[2], point[3],
                                      "</table>"});
     const AppState s = ThreePoints();
     EXPECT_EQ(RouteReportLines(s, kClock, "К #1_files"), expected);
@@ -99,14 +99,14 @@ TEST(RouteReport, PointCountsOutsideTheRouteGiveEmptyTables) {
         AppState s = ThreePoints();
         s.RouteIn.PointCount = count;
         const std::vector<std::string> lines = RouteReportLines(s, kClock, "x");
-        ASSERT_EQ(lines.size(), 22u + 5u) << count;
-        EXPECT_EQ(lines[21], kColumns);
-        EXPECT_EQ(lines[22], "</table>");
-        EXPECT_EQ(lines[26], "</table>");
+        ASSERT_EQ(lines.size(), 21u + 4u) << count;
+        EXPECT_EQ(lines[20], kColumns);
+        EXPECT_EQ(lines[21], "</table>");
+        EXPECT_EQ(lines[24], "</table>");
     }
     AppState s = ThreePoints();
     s.RouteIn.PointCount = 1000;
-    EXPECT_EQ(RouteReportLines(s, kClock, "x").size(), 22u + 5u + 4u * RouteInput::MaxPoints);
+    EXPECT_EQ(RouteReportLines(s, kClock, "x").size(), 21u + 4u + 4u * RouteInput::MaxPoints);
 }
 
 TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {

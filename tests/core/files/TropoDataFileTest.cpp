@@ -73,7 +73,7 @@ TEST(TropoDataFile, AnyFirstLineIsTheHeader) {
 
 TEST(TropoDataFile, EveryCutIsRefused) {
     const std::string file = TropoFileText(Sample());
-    ExpectCutsBeforeRefused(file, file.size(), ReadBack);
+    ExpectCutsBeforeRefused(file, file.size() - 1, ReadBack);  // the last line end may be missing
 }
 
 TEST(TropoDataFile, ProposedNameStaysInItsFolder) {

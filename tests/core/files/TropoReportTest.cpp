@@ -54,11 +54,12 @@ TEST(TropoReport, LinesOfAStoredLinkAndItsLastCalculation) {
     res.Margin21 = 15.5;
 
     const std::vector<std::string> expected = {
-        "<meta charset=\"utf-8\">",
+        "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Отчет о расчете канала тропосферной "
+        "связи \"Север &amp; Юг - &lt;b&gt;Мыс\"</title></head><body>",
         "<h4>Отчет о расчете канала тропосферной связи \"Север &amp; Юг - &lt;b&gt;Мыс\"</h4>",
         "5.3.2024 г. 9:7:5<br>",
-        "<img src=\"%D0%A2%D1%80%20%231.bmp\" alt=\"профиль трассы\"><h5></h5>",
-        "<table border=\"1\"  width=\"909px\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
+        "<img src=\"%D0%A2%D1%80%20%231.bmp\" alt=\"профиль трассы\">",
+        "<table border=\"1\"  width=\"909\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
         "<th colspan=\"2\">Станция 2</th></tr>",
         "<tr><td>Название станции</td><td colspan=\"2\">Север &amp; Юг</td><td colspan=\"2\">&lt;b&gt;Мыс</td></tr>",
         "<tr><td>Координаты</td><td>55.5</td><td>-3.25</td><td>56.123456789</td><td>-2</td></tr>",

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "AppState.h"
+#include "files/DataFileBytes.h"
+#include "files/GroundAirDataFile.h"
+#include "files/RadioLinkDataFile.h"
+#include "files/RouteDataFile.h"
+#include "files/TropoDataFile.h"
+#include "files/TypicalInputs.h"
+
+namespace {
+
+struct SavedFile {
+    const char* name;
+    std::string text;  // as the program writes it, up to its last line
+    std::function<std::string(const std::string&)> readBack;  // reads a file and writes what it read
+};
+
+// The text up to and including line `line`'s line end.
+std::string UpToLine(const std::string& text, int line) {
+    std::size_t end = 0;
+    for (int k = 0; k < line; ++k) end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+// Every kind of input-data file, with the typical inputs.
+std::vector<SavedFile> SavedFiles() {
+    AppState s;
+    ApplyLinkPreset(s, LinkPreset::Metre);
+    s.Obstacles.ObsType.fill(2);
+    ApplyTropoPreset(s, TropoPreset::Uhf);
+    ApplyAircraftPreset(s.AirIn);
+    ApplyRoutePreset(s.RouteIn);
+    // The radio-link file ends without a line end of its own; the route file here ends
+    // with its point list, at the first point 0, 0 (point 6), as a short route file does.
+    return {
+        {"radio link", RadioLinkFileText(s) + "\n",
+         [](const std::string& t) { return RadioLinkFileText(ParseRadioLinkFile(t, RadioLinkFileData{})); }},
+        {"troposcatter", TropoFileText(s.TropoIn),
+         [](const std::string& t) { return TropoFileText(ParseTropoFile(t, TropoInput{})); }},
+        {"ground to aircraft", GroundAirFileText(s.AirIn),
+         [](const std::string& t) { return GroundAirFileText(ParseGroundAirFile(t, GroundAirInput{})); }},
+        {"short route", UpToLine(RouteFileText(s.RouteIn), 14 + 7),
+         [](const std::string& t) { return RouteFileText(ParseRouteFile(t, RouteInput{})); }},
+    };
+}
+
+}  // namespace
+
+TEST(DataFileEnd, FileEndingRightAfterItsLastValueReadsWholeACutOneIsRefused) {
+    for (const SavedFile& file : SavedFiles()) {
+        SCOPED_TRACE(file.name);
+        const std::string whole = file.readBack(file.text);
+        std::string withoutLineEnd = file.text;
+        withoutLineEnd.pop_back();
+        const std::size_t lastLine = withoutLineEnd.rfind('\n') + 1;
+        // Without the line end of its last line, as many editors save a file.
+        EXPECT_EQ(file.readBack(withoutLineEnd), whole);
+        EXPECT_EQ(file.readBack(withoutLineEnd + "\r\n"), whole);
+        // Cut inside the last value.
+        EXPECT_THROW(file.readBack(withoutLineEnd.substr(0, withoutLineEnd.size() - 3)), DataFileError);
+        // Ending at the line before the last without its line end.
+        EXPECT_THROW(file.readBack(withoutLineEnd.substr(0, lastLine - 1)), DataFileError);
+    }
+}
