@@ -1,6 +1,5 @@
 #include "pages/route/RoutePoints.h"
 
-#include <cmath>
 #include <string>
 
 #include "text/NumberText.h"
@@ -10,7 +9,7 @@ void TakeRouteCells(RouteInput& in, const std::function<std::string(int column, 
     const auto take = [&](int column, int row, double low, double high, double& value) {
         value = TextToNumberStrict(cellText(column, row), "Трасса, точка " + std::to_string(row) + ", " +
                                                               (column == 1 ? "широта" : "долгота"));
-        if (std::isnan(value) || value > high || value < low) {
+        if (value > high || value < low) {
             value = 0;
             zeroCell(column, row);
         }
