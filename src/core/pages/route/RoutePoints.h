@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pages/route/RouteInput.h"
 
@@ -18,3 +19,8 @@ void TakeRouteCells(RouteInput& in, const std::function<std::string(int column, 
 // The route points in use: the rows before the first latitude that is exactly
 // 0, all 100 when there is none.
 int CountRoutePoints(const RouteInput& in);
+
+// The points in use (1 to PointCount) whose path from the stationary station
+// has no length: the same place, or one too close to it for the great circle's
+// length to be told from 0. One problem text per point, in order.
+std::vector<std::string> PointsAtFixedStation(const RouteInput& in);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,27 @@ TEST(RoutePoints, ACellThatIsNoFiniteNumberStopsAtThatCell) {
         EXPECT_EQ(in.PtLat[0], 1);  // the stationary station is not a grid row
         EXPECT_TRUE(grid.zeroed.empty());
     }
+}
+
+TEST(RoutePoints, PointsInUseAtTheStationaryStationAreNamed) {
+    RouteInput in;
+    in.PtLat = {55.7, 55.6, 55.7, 55.7, 55.7, 55.7};
+    in.PtLon = {-3.2, -3.2, -3.3, -3.2, -3.2, -3.2};
+    in.PointCount = 4;  // point 5 is not in use
+    EXPECT_EQ(PointsAtFixedStation(in),
+              (std::vector<std::string>{"Трасса, точка 3: совпадает со стационарной станцией",
+                                        "Трасса, точка 4: совпадает со стационарной станцией"}));
+    in.PtLon[3] = -3.20000001;  // a millimetre off: still no length
+    in.PtLon[4] = 176.8;        // -3.2 - 180 is not the same place
+    in.PtLat[2] = 55.70001;     // a metre off: a path like any other
+    in.PtLon[2] = -3.2;
+    EXPECT_EQ(PointsAtFixedStation(in),
+              (std::vector<std::string>{"Трасса, точка 3: совпадает со стационарной станцией"}));
+    in.PtLon[0] = -180;
+    in.PtLon[1] = 180;  // the same meridian
+    in.PtLat[1] = 55.7;
+    EXPECT_EQ(PointsAtFixedStation(in),
+              (std::vector<std::string>{"Трасса, точка 1: совпадает со стационарной станцией"}));
 }
 
 }  // namespace
