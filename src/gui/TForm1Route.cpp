@@ -133,12 +133,15 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
 void TForm1::Button17Click() {
     RouteInput& in = state_.RouteIn;
     if (RefuseCalculation(this, RejectedFieldCaptions(in, routeFields_))) return;  // the grid stays as it is
+    TakeRouteCells(
+        in, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
+        [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
+    in.PointCount = CountRoutePoints(in);
+    QStringList pointProblems;
+    for (const std::string& problem : PointsAtFixedStation(in)) pointProblems << QString::fromStdString(problem);
+    if (RefuseCalculation(this, pointProblems)) return;  // the grid keeps the points as typed
     {
         const BusyCursor busy;
-        TakeRouteCells(
-            in, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
-            [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
-        in.PointCount = CountRoutePoints(in);
         SetID_5();
         LoadRouteMosaic(state_);
         PageControl1->repaint();

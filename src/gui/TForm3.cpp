@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "text/NumberText.h"
 #include "widgets/Named.h"
+#include "widgets/WholeCellDelegate.h"
 
 TForm3::TForm3(ObstacleTable& obstacles, QWidget* parent) : QDialog(parent), obstacles_(obstacles) {
     setObjectName("Form3");
@@ -43,6 +44,7 @@ TForm3::TForm3(ObstacleTable& obstacles, QWidget* parent) : QDialog(parent), obs
     for (int r = 0; r < ObstacleTable::Rows; ++r)
         for (int c = 0; c < 4; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem);
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);  // the cell editor opens on every cell
+    StringGrid1->setItemDelegate(new WholeCellDelegate(StringGrid1));
     StringGrid1->setTabKeyNavigation(true);
     StringGrid1->setFixedSize(23 + 64 + 64 + 64 + 50 + 4, 20 * 11 + 4);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,8 +74,11 @@ void TForm3::FillFromTable() {
 }
 
 void TForm3::Button1Click() {
-    TakeObstacleCells(obstacles_, [this](int column, int row) { return Cell(column, row).toStdString(); });
-    for (int row = 1; row <= ObstacleTable::Rows; ++row)
-        if (IsReportedObstacleRow(obstacles_, row)) Platform::ShowMessage(this, "Проверьте правильность ввода");
-    close();
+    const ObstacleTable taken =
+        ReadObstacleCells([this](int column, int row) { return Cell(column, row).toStdString(); });
+    const std::vector<std::string> faults = ObstacleRowFaults(taken);
+    for (const std::string& fault : faults) Platform::ShowMessage(this, QString::fromStdString(fault));
+    if (!faults.empty()) return;  // the dialog stays open for the rows to be put right
+    obstacles_ = taken;
+    accept();
 }

@@ -16,7 +16,9 @@ public:
 
     // The grid shows the table.
     void FillFromTable();
-    // "Готово": takes the grid into the table, warns about bad rows, closes.
+    // "Готово": takes the grid into the table and closes; a cell that is not a
+    // number or a bad row is reported and the dialog stays open with the table
+    // unchanged. Escape or the window frame closes it without taking anything.
     void Button1Click();
 
     // Cell (column 1 to 4, row 1 to 10) of the grid, without its fixed row and column.

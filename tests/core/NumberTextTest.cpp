@@ -34,23 +34,28 @@ TEST_F(NumberText, FieldRuleTable) {
     for (const auto& text : notNumbers) EXPECT_FALSE(FieldTextToNumber(text).has_value()) << '"' << text << '"';
 }
 
-TEST_F(NumberText, InfAndNanWords) {
-    EXPECT_EQ(FieldTextToNumber("Inf"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(FieldTextToNumber("-INF"), -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(FieldTextToNumber("nan").value()));
-    EXPECT_FALSE(FieldTextToNumber("infinity").has_value());
-    EXPECT_EQ(FieldTextToNumber("1e999"), std::numeric_limits<double>::infinity());
+// Infinite and undefined values are not numbers to either rule, whatever their spelling.
+TEST_F(NumberText, OnlyFiniteNumbersAreNumbers) {
+    for (const char* text : {"Inf", "-INF", "+inf", "nan", "NaN", "-nan", "infinity", "1e999", "-1e999", "1E+400"}) {
+        EXPECT_FALSE(FieldTextToNumber(text).has_value()) << text;
+        EXPECT_THROW(TextToNumberStrict(text), std::invalid_argument) << text;
+    }
+    EXPECT_EQ(FieldTextToNumber("1e-999"), 0.0);  // too small for a double: 0
+    EXPECT_EQ(FieldTextToNumber("1.7976931348623157e308"), std::numeric_limits<double>::max());
 }
 
 TEST_F(NumberText, StrictFormTrimsAndThrows) {
     EXPECT_EQ(TextToNumberStrict("  2.5  "), 2.5);
-    EXPECT_TRUE(std::isnan(TextToNumberStrict(" NaN ")));
     EXPECT_THROW(TextToNumberStrict(""), std::invalid_argument);
     EXPECT_THROW(TextToNumberStrict("1,5"), std::invalid_argument);
-    try {
-        TextToNumberStrict("1,5");
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "\u00ab1,5\u00bb не является числом");
+    for (const char* text : {"1,5", " inf"}) {
+        try {
+            TextToNumberStrict(text, "Препятствие 1, \u00abВысота, м\u00bb");
+            ADD_FAILURE() << text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Препятствие 1, \u00abВысота, м\u00bb: \u00ab") + text + "\u00bb не является числом");
+        }
     }
 }
 

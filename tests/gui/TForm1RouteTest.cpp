@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Form1Fixture.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -130,6 +131,33 @@ TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
     EXPECT_EQ(form->state().RouteIn.PtLat[1], 55.6);
     EXPECT_EQ(Cell(3, 1), "");
     EXPECT_FALSE(fs::exists("tmp/1.bmp"));
+}
+
+TEST_F(RoutePage, APointAtTheStationaryStationIsRefusedBeforeTheCalculation) {
+    EnterStations();  // the stationary station at 55.7, -3.2
+    EnterTwoPoints();
+    SetCell(1, 4, "0");
+    for (const char* longitude : {"-3.2", "-3.20000001"}) {  // the place, and a millimetre off it
+        recorder.messages.clear();
+        SetCell(1, 3, "55.7");
+        SetCell(2, 3, longitude);
+        form->Button17->click();
+        EXPECT_EQ(recorder.errors, QStringList());
+        EXPECT_EQ(recorder.messages, QStringList{"Расчет не выполнен, проверьте исходные данные:\n"
+                                                 "Трасса, точка 3: совпадает со стационарной станцией"});
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 3; column <= 7; ++column) EXPECT_EQ(Cell(column, row), "") << row << " " << column;
+        EXPECT_EQ(Cell(2, 3), longitude);  // the points stay as typed
+        EXPECT_FALSE(fs::exists("tmp/1.bmp"));
+    }
+
+    // A metre off the station, the point is calculated like any other.
+    SetCell(1, 3, "55.70001");
+    SetCell(2, 3, "-3.2");
+    form->Button17->click();
+    EXPECT_EQ(recorder.messages.back(), "Расчет окончен");
+    for (int column = 3; column <= 7; ++column)
+        EXPECT_TRUE(FieldTextToNumber(Cell(column, 3).toStdString())) << column << " " << Cell(column, 3).toStdString();
 }
 
 }  // namespace

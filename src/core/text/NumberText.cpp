@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -12,39 +11,26 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-// Parses `s` (no surrounding blanks) as one complete number; false when it is not one.
+// Parses `s` (no surrounding blanks) as one complete, finite number; false when
+// it is not one. Words such as "inf" and "nan", and numbers beyond the range of a
+// double, are not numbers; a number too small for a double is 0.
 bool ParseComplete(std::string_view s, double& out) {
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
+    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.')) return false;
     double value = 0;
-    if (EqualsNoCase(s, "inf")) {
-        value = std::numeric_limits<double>::infinity();
-    } else if (EqualsNoCase(s, "nan")) {
-        value = std::numeric_limits<double>::quiet_NaN();
-    } else {
-        if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.')) return false;
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-        if (ptr != s.data() + s.size()) return false;
-        if (ec == std::errc::result_out_of_range) {
-            // Too large for a double: infinite; too small: zero.
-            bool tiny = false;
-            auto e = s.find_first_of("eE");
-            if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-') tiny = true;
-            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        } else if (ec != std::errc()) {
-            return false;
-        }
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (ptr != s.data() + s.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        const auto e = s.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
+        if (!tiny) return false;
+        value = 0.0;
+    } else if (ec != std::errc()) {
+        return false;
     }
     out = negative ? -value : value;
     return true;

@@ -7,13 +7,13 @@
 // Number texts with "." as the decimal point, whatever the process locale.
 
 // The edit-field rule: leading blanks skipped, optional sign, digits with ".",
-// optional exponent; "Inf" and "Nan" in any letter case. Anything that is not
-// one complete number ("55,33", "55.33 ", "abc", an empty text), and any text
-// longer than 255 characters, gives no value.
+// optional exponent. Anything that is not one complete, finite number ("55,33",
+// "55.33 ", "abc", an empty text, "inf", "nan", "1e999"), and any text longer
+// than 255 characters, gives no value.
 std::optional<double> FieldTextToNumber(std::string_view text);
 
 // Strict form used by grid cells: blanks around the number are ignored,
-// anything else that is not a number throws std::invalid_argument with a
+// anything else that is not a finite number throws std::invalid_argument with a
 // Russian message quoting the text after `where` (the grid, row and column).
 double TextToNumberStrict(std::string_view text, std::string_view where = {});
 

@@ -174,7 +174,7 @@ TEST(RouteKml, TextsThatAreNoCoordinateRefuseTheFileNamingThePlacemark) {
         {"not a number", Kml(Placemark("37.61,55.75") + Placemark("37.62,5a5")), {"метка 2", "широта \"5a5\""}},
         {"latitude out of range", Kml(Placemark("37.61,82.5")), {"метка 1 (стационарная станция)", "широта 82.5"}},
         {"longitude 180", Kml(Placemark("37.61,55.75") + Placemark("180,55")), {"метка 2", "долгота 180"}},
-        {"not a number at all", Kml(Placemark("nan,55")), {"метка 1", "долгота Nan"}},
+        {"not a finite number", Kml(Placemark("nan,55")), {"метка 1", "долгота \"nan\" не является числом"}},
         {"cut off by the end of the file", "<coordinates>37.61", {"метка 1", "обрывается в конце файла"}},
         {"latitude cut off", "<coordinates>37.61,55.7", {"метка 1", "широта \"55.7\" обрывается"}},
     };

@@ -15,19 +15,31 @@ double& ObstacleCell(ObstacleTable& table, int column, int row) {
     }
 }
 
-void TakeObstacleCells(ObstacleTable& table, const std::function<std::string(int column, int row)>& cellText) {
+ObstacleTable ReadObstacleCells(const std::function<std::string(int column, int row)>& cellText) {
     static const char* const kColumns[] = {"Начало, км", "Высота, м", "Конец, км", "№ типа"};
+    ObstacleTable table;
     for (int row = 1; row <= ObstacleTable::Rows; ++row)
         for (int column = 1; column <= 4; ++column)
             ObstacleCell(table, column, row) = TextToNumberStrict(
                 cellText(column, row),
                 "Препятствие " + std::to_string(row) + ", \u00ab" + kColumns[column - 1] + "\u00bb");
+    return table;
 }
 
-bool IsReportedObstacleRow(const ObstacleTable& table, int row) {
-    const int k = row - 1;
-    const double start = table.ObsStart.at(k), height = table.ObsHeight.at(k);
-    const double end = table.ObsEnd.at(k), type = table.ObsType.at(k);
-    const bool bad = start >= end || height <= 0 || type < 1 || type > 3;
-    return bad && start + height + end + type > 0;
+std::vector<std::string> ObstacleRowFaults(const ObstacleTable& table) {
+    std::vector<std::string> messages;
+    for (int k = 0; k < ObstacleTable::Rows; ++k) {
+        const double start = table.ObsStart[k], height = table.ObsHeight[k];
+        const double end = table.ObsEnd[k], type = table.ObsType[k];
+        if (start + height + end + type <= 0) continue;  // an empty row
+        std::string faults;
+        const auto add = [&faults](const std::string& fault) { faults += (faults.empty() ? "" : "; ") + fault; };
+        if (start >= end)
+            add("начало (" + FormatGeneral(start) + " км) должно быть меньше конца (" + FormatGeneral(end) + " км)");
+        if (height <= 0) add("высота (" + FormatGeneral(height) + " м) должна быть больше 0");
+        if (type < 1 || type > 3) add("№ типа (" + FormatGeneral(type) + ") должен быть от 1 до 3");
+        if (!faults.empty())
+            messages.push_back("Проверьте правильность ввода\nПрепятствие " + std::to_string(k + 1) + ": " + faults);
+    }
+    return messages;
 }

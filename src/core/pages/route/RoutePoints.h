@@ -2,19 +2,25 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pages/route/RouteInput.h"
 
 // Takes the point grid's coordinate columns (1 latitude, 2 longitude) of rows
 // 1 to 100 into PtLat and PtLon, row by row, latitude before longitude, with
-// the strict number rule. A latitude above 82 or below -72, a longitude
-// beyond +-180, and a value that is not a number are stored as 0 and reported
-// to `zeroCell`, which shows "0" in that cell. A cell that is not a number
-// throws std::invalid_argument naming the point (row), the column and its
-// text; the cells before it are already stored.
+// the strict number rule. A latitude above 82 or below -72 and a longitude
+// beyond +-180 are stored as 0 and reported to `zeroCell`, which shows "0" in
+// that cell. A cell that is not a finite number throws std::invalid_argument
+// naming the point (row), the column and its text; the cells before it are
+// already stored.
 void TakeRouteCells(RouteInput& in, const std::function<std::string(int column, int row)>& cellText,
                     const std::function<void(int column, int row)>& zeroCell);
 
 // The route points in use: the rows before the first latitude that is exactly
 // 0, all 100 when there is none.
 int CountRoutePoints(const RouteInput& in);
+
+// The points in use (1 to PointCount) whose path from the stationary station
+// has no length: the same place, or one too close to it for the great circle's
+// length to be told from 0. One problem text per point, in order.
+std::vector<std::string> PointsAtFixedStation(const RouteInput& in);

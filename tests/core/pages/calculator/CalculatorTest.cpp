@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "AppState.h"
@@ -116,11 +117,16 @@ TEST_F(Calculator, DegreeConverterBothWays) {
     EXPECT_EQ(AsMap(DegreesToDecimal(state)), (Shown{{"Edit6", "0"}}));
 }
 
-TEST_F(Calculator, NonNumbersNeverReachAnIntegerConversion) {
-    EXPECT_EQ(AsMap(DecimalToDegrees(state, "inf")), (Shown{{"Edit3", "+Inf"}, {"Edit4", "Nan"}, {"Edit5", "Nan"}}));
-    EXPECT_EQ(AsMap(DecimalToDegrees(state, "nan")), (Shown{{"Edit3", "Nan"}, {"Edit4", "Nan"}, {"Edit5", "Nan"}}));
-    EXPECT_EQ(Leave("Edit132", "1e999"), (Shown{{"Edit133", "+Inf"}, {"Edit136", "+Inf"},
-                                                 {"Edit134", "+Inf"}, {"Edit135", "+Inf"}}));
+TEST_F(Calculator, NonFiniteTextsAreNoNumbers) {
+    for (const char* text : {"inf", "nan", "1e999"}) {
+        EXPECT_THROW(DecimalToDegrees(state, text), std::invalid_argument) << text;
+        EXPECT_TRUE(Leave("Edit132", text).empty()) << text;
+    }
+    EXPECT_EQ(state.Calc.LevelDbm, 0);
+    // A level beyond what a double holds in milliwatts and watts shows as infinite.
+    const Shown shown = Leave("Edit132", "4000");
+    EXPECT_EQ(shown.at("Edit133"), "+Inf");
+    EXPECT_EQ(shown.at("Edit134"), "+Inf");
 }
 
 TEST_F(Calculator, EveryEditHasOneRule) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "pages/radiolink/ObstacleRows.h"
 
@@ -17,75 +17,85 @@ Grid ZeroGrid() {
     return g;
 }
 
-void Take(ObstacleTable& table, const Grid& grid) {
-    TakeObstacleCells(table, [&](int column, int row) { return grid[row - 1][column - 1]; });
+ObstacleTable Read(const Grid& grid) {
+    return ReadObstacleCells([&](int column, int row) { return grid[row - 1][column - 1]; });
 }
 
 TEST(ObstacleRows, CellsMapToTheFourColumns) {
-    ObstacleTable t;
     Grid g = ZeroGrid();
     g[2] = {" 1.5 ", "12", "2.25", "3"};
-    Take(t, g);
+    ObstacleTable t = Read(g);
     EXPECT_EQ(t.ObsStart[2], 1.5);
     EXPECT_EQ(t.ObsHeight[2], 12);
     EXPECT_EQ(t.ObsEnd[2], 2.25);
     EXPECT_EQ(t.ObsType[2], 3);
+    EXPECT_EQ(t.ObsStart[1], 0);
     EXPECT_EQ(&ObstacleCell(t, 4, 10), &t.ObsType[9]);
 }
 
-TEST(ObstacleRows, ABadCellStopsWithTheCellsBeforeItStored) {
-    ObstacleTable t;
-    t.ObsEnd[1] = 9;
-    t.ObsType[1] = 2;
-    Grid g = ZeroGrid();
-    g[0] = {"1", "5", "2", "1"};
-    g[1] = {"3", "4", "", "1"};  // an emptied cell
-    try {
-        Take(t, g);
-        FAIL() << "expected a conversion error";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Препятствие 2, \u00abКонец, км\u00bb: \u00ab\u00bb не является числом");
-    }
-    EXPECT_EQ(t.ObsEnd[0], 2);
-    EXPECT_EQ(t.ObsStart[1], 3);
-    EXPECT_EQ(t.ObsHeight[1], 4);
-    EXPECT_EQ(t.ObsEnd[1], 9);   // the bad cell keeps its value
-    EXPECT_EQ(t.ObsType[1], 2);  // and so does everything after it
-}
-
-TEST(ObstacleRows, CommaOrInnerBlankIsAConversionError) {
-    for (const char* text : {"1,5", "1 5", "abc"}) {
-        ObstacleTable t;
-        Grid g = ZeroGrid();
-        g[0][0] = text;
-        EXPECT_THROW(Take(t, g), std::invalid_argument) << text;
-    }
-}
-
-struct RowCase {
-    std::array<double, 4> values;  // start, height, end, type
-    bool reported;
-};
-
-TEST(ObstacleRows, WhichRowsAreReported) {
-    const double nan = std::nan("");
-    const RowCase cases[] = {
-        {{0, 0, 0, 0}, false},    // empty row
-        {{0, 5, 0, 1}, true},     // start not before end
-        {{1, 5, 2, 1.5}, false},  // a fractional type passes
-        {{1, 0, 2, 1}, true},     // no height
-        {{1, 5, 2, 4}, true},     // unknown type
-        {{1, 5, 2, 0}, true},
-        {{-5, 0, 0, 0}, false},   // bad but sums to -5
-        {{nan, 5, 2, 1}, false},  // not a number: its sum is not above 0
-        {{1, 5, 2, 3}, false},
+// Every cell that is not a finite number is refused by name, infinite and
+// undefined values just like a comma or an emptied cell.
+TEST(ObstacleRows, ACellThatIsNoFiniteNumberIsNamed) {
+    struct Case { int row, column; const char* text; const char* message; };
+    const Case cases[] = {
+        {1, 2, "inf", "Препятствие 1, \u00abВысота, м\u00bb: \u00abinf\u00bb не является числом"},
+        {2, 3, "", "Препятствие 2, \u00abКонец, км\u00bb: \u00ab\u00bb не является числом"},
+        {3, 1, "nan", "Препятствие 3, \u00abНачало, км\u00bb: \u00abnan\u00bb не является числом"},
+        {10, 4, "-INF", "Препятствие 10, \u00ab№ типа\u00bb: \u00ab-INF\u00bb не является числом"},
+        {1, 1, "1,5", "Препятствие 1, \u00abНачало, км\u00bb: \u00ab1,5\u00bb не является числом"},
+        {1, 1, "1 5", "Препятствие 1, \u00abНачало, км\u00bb: \u00ab1 5\u00bb не является числом"},
+        {1, 2, "1e999", "Препятствие 1, \u00abВысота, м\u00bb: \u00ab1e999\u00bb не является числом"},
     };
-    for (const RowCase& c : cases) {
+    for (const Case& c : cases) {
+        Grid g = ZeroGrid();
+        g[0] = {"0.5", "50", "1", "1"};
+        g[c.row - 1][c.column - 1] = c.text;
+        try {
+            Read(g);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(ObstacleRows, EachRefusedRowIsNamedWithWhatIsWrong) {
+    struct Case {
+        std::array<double, 4> values;  // start, height, end, type
+        std::string faults;            // empty: the row is taken
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, ""},      // empty row
+        {{1, 5, 2, 1.5}, ""},    // a fractional type passes
+        {{1, 5, 2, 3}, ""},
+        {{-5, 0, 0, 0}, ""},     // bad but sums to -5: an empty row
+        {{5, 50, 2, 1}, "начало (5 км) должно быть меньше конца (2 км)"},
+        {{0, 5, 0, 1}, "начало (0 км) должно быть меньше конца (0 км)"},
+        {{1, 0, 2, 1}, "высота (0 м) должна быть больше 0"},
+        {{1, 5, 2, 4}, "№ типа (4) должен быть от 1 до 3"},
+        {{3, -1, 2.5, 0}, "начало (3 км) должно быть меньше конца (2.5 км); высота (-1 м) должна быть больше 0; "
+                          "№ типа (0) должен быть от 1 до 3"},
+    };
+    for (const Case& c : cases) {
         ObstacleTable t;
         for (int column = 1; column <= 4; ++column) ObstacleCell(t, column, 4) = c.values[column - 1];
-        EXPECT_EQ(IsReportedObstacleRow(t, 4), c.reported)
-            << c.values[0] << " " << c.values[1] << " " << c.values[2] << " " << c.values[3];
+        const std::vector<std::string> expected =
+            c.faults.empty() ? std::vector<std::string>{}
+                             : std::vector<std::string>{"Проверьте правильность ввода\nПрепятствие 4: " + c.faults};
+        EXPECT_EQ(ObstacleRowFaults(t), expected) << c.faults;
     }
+}
+
+TEST(ObstacleRows, RefusedRowsComeInRowOrder) {
+    ObstacleTable t;
+    t.ObsStart = {0, 0, 1, 0, 0, 0, 0, 0, 0, 2};
+    t.ObsHeight = {0, 0, 5, 0, 0, 0, 0, 0, 0, 5};
+    t.ObsEnd = {0, 0, 2, 0, 0, 0, 0, 0, 0, 1};
+    t.ObsType = {0, 0, 7, 0, 0, 0, 0, 0, 0, 1};
+    const std::vector<std::string> faults = ObstacleRowFaults(t);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_NE(faults[0].find("Препятствие 3: №"), std::string::npos);
+    EXPECT_NE(faults[1].find("Препятствие 10: начало"), std::string::npos);
 }
 
 }  // namespace

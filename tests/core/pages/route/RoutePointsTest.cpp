@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,7 +37,6 @@ TEST(RoutePoints, TheFirstZeroLatitudeEndsTheRoute) {
         {{{{1, 5}, "0"}}, 4, {}},
         {{{{1, 1}, "0"}}, 0, {}},
         {{{{1, 3}, "85"}}, 2, {{1, 3}}},        // out of range: becomes 0 and ends the route
-        {{{{1, 3}, "Nan"}}, 2, {{1, 3}}},
         {{{{2, 2}, "200"}, {{2, 4}, "0"}}, 100, {{2, 2}}},  // a zero longitude does not end it
         {{{{2, 2}, "180"}, {{1, 9}, "-72"}}, 100, {}},
     };
@@ -52,20 +53,45 @@ TEST(RoutePoints, TheFirstZeroLatitudeEndsTheRoute) {
     }
 }
 
-TEST(RoutePoints, ACellThatIsNoNumberStopsAtThatCell) {
-    Grid grid{{{{1, 7}, ""}}, {}};
-    RouteInput in;
-    in.PtLat.fill(1);
-    try {
-        grid.Take(in);
-        FAIL() << "expected a conversion error";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Трасса, точка 7, широта: \u00ab\u00bb не является числом");
+TEST(RoutePoints, ACellThatIsNoFiniteNumberStopsAtThatCell) {
+    for (const char* text : {"", "Nan", "inf", "-INF", "55,5"}) {
+        Grid grid{{{{1, 7}, text}}, {}};
+        RouteInput in;
+        in.PtLat.fill(1);
+        try {
+            grid.Take(in);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Трасса, точка 7, широта: \u00ab") + text + "\u00bb не является числом");
+        }
+        EXPECT_DOUBLE_EQ(in.PtLat[6], 55.506);
+        EXPECT_DOUBLE_EQ(in.PtLon[6], -3);
+        EXPECT_EQ(in.PtLat[7], 1);  // not taken
+        EXPECT_EQ(in.PtLat[0], 1);  // the stationary station is not a grid row
+        EXPECT_TRUE(grid.zeroed.empty());
     }
-    EXPECT_DOUBLE_EQ(in.PtLat[6], 55.506);
-    EXPECT_DOUBLE_EQ(in.PtLon[6], -3);
-    EXPECT_EQ(in.PtLat[7], 1);  // not taken
-    EXPECT_EQ(in.PtLat[0], 1);  // the stationary station is not a grid row
+}
+
+TEST(RoutePoints, PointsInUseAtTheStationaryStationAreNamed) {
+    RouteInput in;
+    in.PtLat = {55.7, 55.6, 55.7, 55.7, 55.7, 55.7};
+    in.PtLon = {-3.2, -3.2, -3.3, -3.2, -3.2, -3.2};
+    in.PointCount = 4;  // point 5 is not in use
+    EXPECT_EQ(PointsAtFixedStation(in),
+              (std::vector<std::string>{"Трасса, точка 3: совпадает со стационарной станцией",
+                                        "Трасса, точка 4: совпадает со стационарной станцией"}));
+    in.PtLon[3] = -3.20000001;  // a millimetre off: still no length
+    in.PtLon[4] = 176.8;        // -3.2 - 180 is not the same place
+    in.PtLat[2] = 55.70001;     // a metre off: a path like any other
+    in.PtLon[2] = -3.2;
+    EXPECT_EQ(PointsAtFixedStation(in),
+              (std::vector<std::string>{"Трасса, точка 3: совпадает со стационарной станцией"}));
+    in.PtLon[0] = -180;
+    in.PtLon[1] = 180;  // the same meridian
+    in.PtLat[1] = 55.7;
+    EXPECT_EQ(PointsAtFixedStation(in),
+              (std::vector<std::string>{"Трасса, точка 1: совпадает со стационарной станцией"}));
 }
 
 }  // namespace
