@@ -51,7 +51,7 @@ std::string CoverageKmlText(const AppState& state, CoverageKmlKind kind) {
     for (const char* line : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<kml>", "<Document>", "<Style id=\"LS0\">",
                              "<LineStyle>", "<color>5533FFFF</color>"})
         Line(text, line);
-    Line(text, "<width>" + CoverageLineWidth(grid.Zoom) + "</width>");
+    Line(text, "<width>" + CoverageLineWidth(grid.BuiltZoom) + "</width>");
     Line(text, "</LineStyle></Style>");
     Line(text, StationPlacemark(in.Name1, 1, in.Lat1, in.Lon1));
     Line(text, StationPlacemark(in.Name2, 2, in.Lat2, in.Lon2));
