@@ -23,6 +23,8 @@ struct Station1Change {
     std::function<void(TForm1&, DialogAnswers&, const std::filesystem::path& folder)> Apply;
 };
 
+void PrintTo(const Station1Change& change, std::ostream* os) { *os << change.Name; }
+
 void TypeLatitude(TForm1& form, DialogAnswers&, const std::filesystem::path&) {
     form.PageControl1->setCurrentIndex(0);
     form.Edit7->setFocus();
