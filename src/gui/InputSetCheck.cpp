@@ -8,3 +8,9 @@ bool RefuseCalculation(QWidget* owner, const QStringList& problems) {
                                      problems.join(QStringLiteral("\n")));
     return true;
 }
+
+bool RefuseRequest(QWidget* owner, const std::optional<std::string>& reason) {
+    if (!reason) return false;
+    Platform::ShowMessage(owner, QString::fromStdString(*reason));
+    return true;
+}

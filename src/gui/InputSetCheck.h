@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,3 +32,7 @@ inline void AddCoincidentStations(QStringList& problems, double lat1, double lon
 // Shows the one message of a refused request and returns true; with no problems
 // it shows nothing and returns false.
 bool RefuseCalculation(QWidget* owner, const QStringList& problems);
+
+// Shows why a request cannot go ahead and returns true; with no reason it shows
+// nothing and returns false.
+bool RefuseRequest(QWidget* owner, const std::optional<std::string>& reason);

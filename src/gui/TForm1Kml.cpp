@@ -1,11 +1,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "files/CoverageKml.h"
 #include "files/Folders.h"
 #include "files/RouteKml.h"
 #include "files/WholeFile.h"
+#include "pages/maps/MapsFit.h"
 #include "platform/Messages.h"
 #include "text/NumberText.h"
 
@@ -41,11 +43,7 @@ void TForm1::MenuItem26Click() { ExportCoverage(CoverageKmlKind::WithoutWaterAnd
 
 void TForm1::ExportCoverage(CoverageKmlKind kind) {
     PageControl1->setCurrentIndex(1);
-    if (!state_.MapGrid.MarginValid) {
-        Platform::ShowMessage(this, "Покрытие для текущей карты не рассчитано: постройте карту (\"Открыть\") и "
-                                    "рассчитайте покрытие (\"Покр. ПРД\" или \"Покр. ПРМ\"), затем сохраните его.");
-        return;
-    }
+    if (RefuseRequest(this, MarginsRefusal(state_))) return;
     const QString proposed = QString::fromStdString(CoverageKmlName(state_, kind, ReadClock()));
     const std::optional<QString> chosen = SaveDialog2.Run(this, proposed);
     if (!chosen) return;

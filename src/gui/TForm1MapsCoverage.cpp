@@ -10,6 +10,7 @@
 #include "pages/maps/CoverRun.h"
 #include "pages/maps/Coverage.h"
 #include "pages/maps/EffHeights.h"
+#include "pages/maps/MapsFit.h"
 #include "pages/maps/MarginDots.h"
 #include "pages/radiolink/GeoParam.h"
 #include "platform/BusyCursor.h"
@@ -18,6 +19,7 @@
 
 void TForm1::Button12Click() {
     if (RefuseCalculation(this, RejectedFieldCaptions(state_.LinkIn, linkFields_))) return;
+    if (RefuseRequest(this, MapsRefusal(state_))) return;
     const BusyCursor busy;
     StartCoverage(CoverDirection::Transmit);
     ExistLineDraw();
@@ -26,6 +28,7 @@ void TForm1::Button12Click() {
 
 void TForm1::Button14Click() {
     if (RefuseCalculation(this, RejectedFieldCaptions(state_.LinkIn, linkFields_))) return;
+    if (RefuseRequest(this, MapsRefusal(state_))) return;
     const BusyCursor busy;
     StartCoverage(CoverDirection::Receive);
     CircleZone();
@@ -33,6 +36,7 @@ void TForm1::Button14Click() {
 }
 
 void TForm1::Button13Click() {
+    if (RefuseRequest(this, MarginsRefusal(state_))) return;
     MapHgtDraw();
     MapLCDraw();
     DrawMarginDots(true);

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QTabWidget>
 
+#include "InputSetCheck.h"
 #include "TForm1.h"
 #include "pages/maps/MapPick.h"
 #include "pages/maps/MapPixel.h"
+#include "pages/maps/MapsFit.h"
 #include "widgets/CanvasImage.h"
 
 void TForm1::CheckBox2Change() {
@@ -35,7 +37,9 @@ void TForm1::Image3MouseMove(int X, int Y) { ShowPixelInfo(X, Y); }
 void TForm1::MapClick(CanvasImage* image) {
     // The pixel under the cursor now; a position off the picture picks nothing.
     const QPoint at = image->mapFromGlobal(QCursor::pos());
-    if (CheckBox2->isChecked() && OnBuiltPicture(state_.MapGrid, at.x(), at.y())) {
+    // Maps built around another station 1 would put station 2 at a place of theirs.
+    const bool picking = CheckBox2->isChecked() && !RefuseRequest(this, MapsRefusal(state_));
+    if (picking && OnBuiltPicture(state_.MapGrid, at.x(), at.y())) {
         // The old link stays visible in black, drawn with the pen style the canvas holds.
         if (const std::optional<MapPixel> old = Station2Pixel(state_))
             for (CanvasImage* map : {Image1, Image3}) {

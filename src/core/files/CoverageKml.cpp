@@ -51,7 +51,7 @@ std::string CoverageKmlText(const AppState& state, CoverageKmlKind kind) {
     for (const char* line : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<kml xmlns=\"http://www.opengis.net/kml/2.2\">",
                              "<Document>", "<Style id=\"LS0\">", "<LineStyle>", "<color>5533FFFF</color>"})
         Line(text, line);
-    Line(text, "<width>" + CoverageLineWidth(grid.Zoom) + "</width>");
+    Line(text, "<width>" + CoverageLineWidth(grid.BuiltZoom) + "</width>");
     Line(text, "</LineStyle></Style>");
     // The line between the stations in the look a map program gives a line without a style.
     Line(text, "<Style id=\"LS\"><LineStyle><color>ffffffff</color><width>1</width></LineStyle></Style>");

@@ -57,7 +57,7 @@ TEST(CoverageKml, LineWidthFollowsTheMapScale) {
 AppState SmallMap() {
     AppState s;
     MapGrids& g = s.MapGrid;
-    g.Zoom = 1;
+    g.Zoom = g.BuiltZoom = 1;
     for (int y = 0; y < MapGrids::Size; ++y) {
         g.RowLat[y] = 55 - y / 1000.0;
         for (int x = 0; x < MapGrids::Size; ++x) {
@@ -111,6 +111,12 @@ TEST(CoverageKml, DocumentLinesStationsAndSegments) {
         "</kml>",
     };
     EXPECT_EQ(lines, expected);
+}
+
+TEST(CoverageKml, LineWidthIsThatOfTheMapAsBuilt) {
+    AppState s = SmallMap();
+    s.MapGrid.Zoom = 0.5;  // another size chosen since the build
+    EXPECT_NE(CoverageKmlText(s, CoverageKmlKind::Full).find("<width>32</width>"), std::string::npos);
 }
 
 // The number of segments in a document.

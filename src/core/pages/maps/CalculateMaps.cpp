@@ -95,6 +95,7 @@ void CalculateMaps(AppState& state, int sizeIndex) {
     MapGrids& grids = state.MapGrid;
     const double lat1 = state.LinkIn.Lat1, lon1 = state.LinkIn.Lon1;
     if (!std::isfinite(lat1) || !std::isfinite(lon1)) throw std::invalid_argument("Координаты станции 1 не заданы числами");
+    grids.Built = false;  // until the last grid is done
     grids.Zoom = MapZoomOfIndex(sizeIndex);
     grids.Step = MapStepOfZoom(grids.Zoom);
     grids.CentreLat = lat1;
@@ -129,4 +130,5 @@ void CalculateMaps(AppState& state, int sizeIndex) {
         for (int x = 0; x < kSide; ++x) grids.LandCover[x][y] = mosaic.Lc(3 * g.Row[y], 3 * g.Col[y][x]);
     grids.MissingLcvTiles = MissingOfPixels(mosaic, g, lcReached, mosaic.LcvTiles, markLc);
     grids.LCValid = true;
+    grids.Built = true;
 }

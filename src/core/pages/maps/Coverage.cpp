@@ -6,6 +6,7 @@
 #include "AppState.h"
 #include "models/DeltaBullington.h"
 #include "models/RadioBasics.h"
+#include "pages/maps/MapsFit.h"
 #include "pages/maps/ParallelColumns.h"
 
 namespace {
@@ -147,6 +148,7 @@ void CoverMargins(AppState& state, const CoverRun& run, unsigned threads, const 
             if (piece % kPieces == kPieces - 1) columnDone(piece / kPieces);
         });
     grid.MarginValid = true;
+    grid.MarginFor = CoverInputsOf(state.LinkIn);
     if (!run.Fresnel) {
         state.HorizonAngle = lastCell.HorizonAngle;
         return;

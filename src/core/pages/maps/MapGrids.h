@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "models/LandClass.h"
+#include "pages/maps/CoverInputs.h"
 
 // Grids of the "Карты" page: 601 x 601 cells around station 1, pixel (300, 300).
 // Heights, LandCover, EffHeights and Margin are indexed [x][y] (column from the
@@ -34,6 +35,9 @@ struct MapGrids {
     double PickDist = 0;  // km
     bool HgtValid = false;  // height grid built for the current station 1 and map size
     bool LCValid = false;   // land-cover grid likewise
+    // The last build ran to its end: the grids are those of CentreLat, CentreLon and BuiltZoom.
+    bool Built = false;
     bool MarginValid = false;  // Margin holds a finished coverage run over the grids as last built
+    CoverInputs MarginFor;     // what that run read from the radio-link inputs
     bool SelectMode = false;
 };

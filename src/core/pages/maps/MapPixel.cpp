@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AppState.h"
+#include "pages/maps/MapsFit.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ std::optional<int> GridIndex(double quotient) {
 }  // namespace
 
 std::optional<MapPixel> MapPixelOf(const AppState& state, double lat, double lon) {
+    if (MapsFitInputs(state) != MapsFit::Fit) return std::nullopt;
     const MapGrids& grids = state.MapGrid;
     const double step = grids.BuiltStep;
-    if (!(step > 0)) return std::nullopt;
     const std::optional<int> y = GridIndex((kMapCentre * step + state.LinkIn.Lat1 - lat) / step);
     if (!y) return std::nullopt;
     const double lonStep = grids.LonStep[*y];

@@ -16,7 +16,7 @@ struct MapPixel {
 
 // The grid pixel of a position, found from the current station 1 and the
 // scale the grids were built with; none when it falls off the grids (0..600)
-// or no grid has been built.
+// or the grids were not built around the current station 1.
 std::optional<MapPixel> MapPixelOf(const AppState& state, double lat, double lon);
 
 // MapPixelOf for the radio link's station 2.

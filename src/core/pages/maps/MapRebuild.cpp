@@ -1,6 +1,7 @@
 #include "pages/maps/MapRebuild.h"
 
 #include "AppState.h"
+#include "pages/maps/MapsFit.h"
 
 namespace {
 
@@ -10,7 +11,9 @@ bool Differs(double value, double detector) { return !(value == detector); }
 }  // namespace
 
 bool MapsNeedRebuild(const AppState& state) {
+    const MapGrids& grids = state.MapGrid;
     const RadioLinkInput& in = state.LinkIn;
-    return !state.MapGrid.HgtValid || !state.MapGrid.LCValid || state.StationsSwapped || Differs(in.Lat1, in.PrevLat1) ||
-           Differs(in.Lon1, in.PrevLon1) || Differs(in.Lat2, in.PrevLat2) || Differs(in.Lon2, in.PrevLon2);
+    return MapsFitInputs(state) != MapsFit::Fit || Differs(grids.Zoom, grids.BuiltZoom) || !grids.HgtValid ||
+           !grids.LCValid || state.StationsSwapped || Differs(in.Lat1, in.PrevLat1) || Differs(in.Lon1, in.PrevLon1) ||
+           Differs(in.Lat2, in.PrevLat2) || Differs(in.Lon2, in.PrevLon2);
 }

@@ -10,6 +10,7 @@
 #include "pages/maps/MapPixel.h"
 #include "pages/maps/MapSize.h"
 #include "pages/maps/MapTexts.h"
+#include "pages/maps/MapsFit.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ protected:
         s.MapGrid.Heights[420][150] = 312;
         s.MapGrid.LandCover[420][150] = lcSteppe;
         s.MapGrid.Margin[420][150] = 7.25;
+        s.MapGrid.MarginValid = true;  // as a coverage run of these inputs leaves it
+        s.MapGrid.MarginFor = CoverInputsOf(s.LinkIn);
     }
     TileFolder folder;
     AppState s;

@@ -11,14 +11,15 @@
 
 namespace {
 
-// Grids built for the stations of the last radio-link calculation.
+// Grids built at 100 km around station 1 of the last radio-link calculation.
 AppState Settled() {
     AppState s;
-    s.LinkIn.Lat1 = s.LinkIn.PrevLat1 = 55.8;
-    s.LinkIn.Lon1 = s.LinkIn.PrevLon1 = -3.3;
+    s.LinkIn.Lat1 = s.LinkIn.PrevLat1 = s.MapGrid.CentreLat = 55.8;
+    s.LinkIn.Lon1 = s.LinkIn.PrevLon1 = s.MapGrid.CentreLon = -3.3;
     s.LinkIn.Lat2 = s.LinkIn.PrevLat2 = 55.6;
     s.LinkIn.Lon2 = s.LinkIn.PrevLon2 = -3.1;
-    s.MapGrid.HgtValid = s.MapGrid.LCValid = true;
+    s.MapGrid.Zoom = s.MapGrid.BuiltZoom = 1;
+    s.MapGrid.HgtValid = s.MapGrid.LCValid = s.MapGrid.Built = true;
     return s;
 }
 
@@ -28,7 +29,7 @@ struct RebuildCase {
     bool Rebuild;
 };
 
-TEST(MapRebuild, DecidesByFlagsSwapAndChangeDetectors) {
+TEST(MapRebuild, DecidesByWhatTheGridsWereBuiltForFlagsSwapAndChangeDetectors) {
     const RebuildCase cases[] = {
         {"nothing changed", [](AppState&) {}, false},
         {"height grid stale", [](AppState& s) { s.MapGrid.HgtValid = false; }, true},
@@ -40,6 +41,14 @@ TEST(MapRebuild, DecidesByFlagsSwapAndChangeDetectors) {
         {"NaN on both sides", [](AppState& s) { s.LinkIn.Lat1 = s.LinkIn.PrevLat1 = std::nan(""); }, true},
         {"NaN detector", [](AppState& s) { s.LinkIn.PrevLon2 = std::nan(""); }, true},
         {"map size changed", [](AppState& s) { SelectMapSize(s, 3); }, true},
+        {"another size set with the flags left", [](AppState& s) { s.MapGrid.Zoom = 2; }, true},
+        {"station 1 moved, then calculated",
+         [](AppState& s) {
+             s.LinkIn.Lat1 = s.LinkIn.PrevLat1 = 50;
+             s.LinkIn.Lon1 = s.LinkIn.PrevLon1 = 30;
+         },
+         true},
+        {"the last build did not end", [](AppState& s) { s.MapGrid.Built = false; }, true},
     };
     for (const RebuildCase& c : cases) {
         AppState s = Settled();
