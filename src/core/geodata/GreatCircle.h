@@ -13,7 +13,7 @@ struct GreatCircle {
     double Az12 = 0;    // rad, in (-pi, pi]
     double Az21 = 0;    // rad, in (0, 2pi]
     std::vector<double> PtLat;  // rad
-    std::vector<double> PtLon;  // rad, not wrapped
+    std::vector<double> PtLon;  // rad, in [-pi, pi)
 };
 
 // Stations in decimal degrees. The path is computed from each end and the two

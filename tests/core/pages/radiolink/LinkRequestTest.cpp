@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AppState.h"
 #include "TestData.h"
@@ -176,6 +178,23 @@ TEST_F(LinkRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
     AppState expected = s;
     GeoParam(expected.Refr, expected.LinkIn.PTime, expected.LinkIn.QTime, ItuDir());
     EXPECT_EQ(s.Refr.Ae, expected.Refr.Ae);
+}
+
+TEST_F(LinkRequest, StationsAcrossOneEightyAreEvaluatedAtOneEighty) {
+    AppState s = StartedLink();
+    s.LinkIn.Lat1 = 55.5;
+    s.LinkIn.Lon1 = 179;
+    s.LinkIn.Lat2 = 55.5;
+    s.LinkIn.Lon2 = -179;
+    LoadsOf(s);
+    EXPECT_EQ(s.Refr.MidLat, 55.5);
+    EXPECT_EQ(std::fabs(s.Refr.MidLon), 180);
+    AppState expected = s;
+    expected.Refr.MidLon = 180;
+    GeoParam(expected.Refr, expected.LinkIn.PTime, expected.LinkIn.QTime, ItuDir());
+    EXPECT_EQ(s.Refr.Ae, expected.Refr.Ae);
+    EXPECT_EQ(s.Refr.Ap, expected.Refr.Ap);
+    EXPECT_EQ(s.LinkPath.MissingHgtTiles, (std::vector<std::string>{"N55E179", "N55W180", "N55W179"}));
 }
 
 TEST_F(LinkRequest, SwapRebuildsUnlessBothStationsStandTogether) {
