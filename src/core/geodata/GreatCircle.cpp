@@ -91,6 +91,8 @@ double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
     return static_cast<double>(ArcLength(CentralCosine(lat1 * kRad, lat2 * kRad, lon2 * kRad - lon1 * kRad)));
 }
 
+double PositiveAzimuth(double azimuth) { return azimuth < 0 ? azimuth + 2 * std::numbers::pi : azimuth; }
+
 void StorePathGeometry(GreatCircle&& circle, PathProfile& path) {
     path.Length = circle.Length;
     path.Az12 = circle.Az12;

@@ -26,6 +26,10 @@ GreatCircle GreatCirclePath(double lat1, double lon1, double lat2, double lon2);
 // cosine is kept within -1..1. Non-finite coordinates give a non-finite length.
 double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
 
+// A path azimuth (radians) as the pages show it: Az12 below 0 taken a full
+// turn on, into 0..2 pi.
+double PositiveAzimuth(double azimuth);
+
 // Moves the path's length, azimuths and points into `path` (not its N, which
 // the route keeps elsewhere).
 void StorePathGeometry(GreatCircle&& circle, PathProfile& path);
