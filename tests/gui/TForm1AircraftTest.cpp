@@ -282,3 +282,26 @@ TEST_F(AircraftWithMaps, TypicalFlightChartsTheMarginsWithGasAndRain) {
 }
 
 }  // namespace
+
+namespace {
+
+// An export over the pole lands on the opposite meridian, which the radio-link page calculates.
+TEST_F(AircraftWithMaps, ExportOverThePoleIsCalculatedOnTheRadioLinkPage) {
+    LoadTypicalFlight(1, 0.9);
+    GroundAirInput& in = form->state().AirIn;
+    in.GroundLat = 80;
+    in.GroundLon = 30;
+    in.Azimuth = 0;
+    in.ExportDist = 2224;
+    form->SetID_4();
+    form->Button15Click();  // the distance set as if entered after a calculation
+    EXPECT_EQ(form->Edit16->text(), "-150.000000");
+
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    for (const QString& message : recorder.messages)
+        EXPECT_FALSE(message.startsWith("Расчет не выполнен")) << message.toStdString();
+    EXPECT_EQ(form->Label30->text(), "2224.00");
+}
+
+}  // namespace

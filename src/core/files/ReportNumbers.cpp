@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geodata/GreatCircle.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -24,7 +25,10 @@ std::string ReportThousandths(double value) { return RoundedTo(value, 1000); }
 std::string ReportWhole(double value) { return FormatRounded(value); }
 
 std::string ReportAzimuth(double radians) {
-    return ExtendedTenths(static_cast<long double>(radians * 1800) / std::numbers::pi_v<long double>);
+    // The page's azimuth, in whole tenths below a full turn (2 pi itself is north, 0).
+    const double tenths =
+        std::nearbyint(static_cast<long double>(PositiveAzimuth(radians) * 1800) / std::numbers::pi_v<long double>);
+    return RoundedText((tenths >= 3600 ? tenths - 3600 : tenths) / 10);
 }
 
 std::string ReportElevation(double milliradians) {

@@ -10,7 +10,8 @@ std::string ReportTenths(double value);
 std::string ReportThousandths(double value);
 // Rounded to a whole number (R0).
 std::string ReportWhole(double value);
-// An azimuth in radians as degrees in tenths; the division by pi in extended precision.
+// A path azimuth in radians as the page shows it, in degrees from 0 to below
+// 360, in tenths; the division by pi in extended precision.
 std::string ReportAzimuth(double radians);
 // A horizon angle in milliradians as degrees in tenths: 12.3 -> "0.7"; the
 // divisions by pi and by 1000 in extended precision.

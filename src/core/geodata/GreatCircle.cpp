@@ -5,6 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "geodata/Longitude.h"
+
 namespace {
 
 using Real = long double;
@@ -78,7 +80,8 @@ GreatCircle GreatCirclePath(double lat1, double lon1, double lat2, double lon2) 
     path.PtLon.resize(points);
     for (std::int32_t i = 0; i <= path.N; ++i) {
         path.PtLat[i] = (fwdLat[i] + bwdLat[path.N - i]) * 0.5;
-        path.PtLon[i] = (fwdLon[i] + bwdLon[path.N - i]) * 0.5;
+        // Averaged on the circle: a pass that crossed 180 degrees runs past +-pi.
+        path.PtLon[i] = WrappedRadians((fwdLon[i] + NearRadians(bwdLon[path.N - i], fwdLon[i])) * 0.5);
     }
     return path;
 }
@@ -87,6 +90,8 @@ double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
     constexpr Real kRad = std::numbers::pi_v<Real> / 180;
     return static_cast<double>(ArcLength(CentralCosine(lat1 * kRad, lat2 * kRad, lon2 * kRad - lon1 * kRad)));
 }
+
+double PositiveAzimuth(double azimuth) { return azimuth < 0 ? azimuth + 2 * std::numbers::pi : azimuth; }
 
 void StorePathGeometry(GreatCircle&& circle, PathProfile& path) {
     path.Length = circle.Length;

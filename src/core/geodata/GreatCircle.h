@@ -13,7 +13,7 @@ struct GreatCircle {
     double Az12 = 0;    // rad, in (-pi, pi]
     double Az21 = 0;    // rad, in (0, 2pi]
     std::vector<double> PtLat;  // rad
-    std::vector<double> PtLon;  // rad, not wrapped
+    std::vector<double> PtLon;  // rad, in [-pi, pi)
 };
 
 // Stations in decimal degrees. The path is computed from each end and the two
@@ -25,6 +25,10 @@ GreatCircle GreatCirclePath(double lat1, double lon1, double lat2, double lon2);
 // 6371 km times the central angle from the spherical law of cosines, whose
 // cosine is kept within -1..1. Non-finite coordinates give a non-finite length.
 double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
+
+// A path azimuth (radians) as the pages show it: Az12 below 0 taken a full
+// turn on, into 0..2 pi.
+double PositiveAzimuth(double azimuth);
 
 // Moves the path's length, azimuths and points into `path` (not its N, which
 // the route keeps elsewhere).

@@ -14,7 +14,7 @@ struct PathProfile {
     double Az12 = 0;    // rad, at station 1 towards station 2, in (-pi, pi]
     double Az21 = 0;    // rad, at station 2 towards station 1, in (0, 2pi]
     std::vector<double> PtLat;  // rad
-    std::vector<double> PtLon;  // rad, not wrapped
+    std::vector<double> PtLon;  // rad, in [-pi, pi)
     std::vector<double> Terrain;  // m above sea level
     std::vector<LandClass> LandCover;
     // Tiles whose archives were missing where Terrain and LandCover needed them.

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "geodata/Longitude.h"
+
 namespace {
 
 // Far beyond any coordinate on the Earth, well inside int.
@@ -26,6 +28,19 @@ std::pair<double, double> DegreeRange(const std::vector<double>& radians) {
     return {ToDegrees(*lo), ToDegrees(*hi)};
 }
 
+// Smallest and largest of the longitudes, in degrees, each taken on the
+// meridian's turn nearest the middle of [lonW, lonE + 1].
+std::pair<double, double> LongitudeRange(const std::vector<double>& radians, int lonW, int lonE) {
+    const double middle = (static_cast<double>(lonW) + lonE + 1) * 0.5;
+    double lo = NearDegrees(ToDegrees(radians.front()), middle), hi = lo;
+    for (double lambda : radians) {
+        const double lon = NearDegrees(ToDegrees(lambda), middle);
+        lo = std::min(lo, lon);
+        hi = std::max(hi, lon);
+    }
+    return {lo, hi};
+}
+
 // Widens [lo, hi] (tile corners; tile hi spans hi..hi+1) to hold min..max.
 void Widen(int& lo, int& hi, double min, double max) {
     if (min < lo - kSlack) lo = WholeDegree(std::floor(min));
@@ -41,14 +56,16 @@ int WholeDegree(double degrees) {
 
 TileBox StationTileBox(double lat1, double lon1, double lat2, double lon2) {
     for (double v : {lat1, lon1, lat2, lon2}) RequireCoordinate(v);
+    // Across 180 degrees the box runs on past it: station 2 is taken on the turn nearest station 1.
+    const double near2 = NearDegrees(lon2, lon1);
     return {WholeDegree(std::floor(std::min(lat1, lat2))), WholeDegree(std::ceil(std::max(lat1, lat2))),
-            WholeDegree(std::floor(std::min(lon1, lon2))), WholeDegree(std::ceil(std::max(lon1, lon2)))};
+            WholeDegree(std::floor(std::min(lon1, near2))), WholeDegree(std::ceil(std::max(lon1, near2)))};
 }
 
 void ExtendToPath(TileBox& box, const std::vector<double>& ptLat, const std::vector<double>& ptLon) {
     if (ptLat.empty() || ptLon.empty()) return;
     const auto [latMin, latMax] = DegreeRange(ptLat);
-    const auto [lonMin, lonMax] = DegreeRange(ptLon);
+    const auto [lonMin, lonMax] = LongitudeRange(ptLon, box.LonW, box.LonE);
     Widen(box.LatS, box.LatN, latMin, latMax);
     Widen(box.LonW, box.LonE, lonMin, lonMax);
 }

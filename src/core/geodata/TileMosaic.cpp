@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "geodata/Longitude.h"
 #include "geodata/TileName.h"
 #include "geodata/TileStore.h"
 
@@ -32,6 +33,18 @@ std::int64_t TileRows(const TileMosaic& m) { return static_cast<std::int64_t>(m.
 
 // Grid position of a coordinate in samples from the origin, as a double.
 double GridPosition(double angle, double origin, double step) { return (angle - origin) / step; }
+
+// A longitude (radians) on the meridian's turn nearest the middle of the box,
+// so that a box running on past 180 degrees finds the points beyond it.
+double BoxLongitude(const TileMosaic& m, double lambda) {
+    const double middle = (static_cast<double>(m.LonW) + m.LonE + 1) * std::numbers::pi / 360;
+    return NearRadians(lambda, middle);
+}
+
+// Grid position of a point's longitude in samples from the west edge.
+double ColumnPosition(const TileMosaic& m, double lambda, double step) {
+    return GridPosition(BoxLongitude(m, lambda), m.OriginLon, step);
+}
 
 // The two neighbouring lines around position p, kept inside 0..lines-1.
 struct Bracket { double Lo, Hi; };
@@ -148,9 +161,10 @@ TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE) {
     m.LonW = lonW;
     m.LonE = lonE;
     const std::int64_t rows = TileRows(m), cols = TileColumns(m);
-    if (rows > kMaxMosaicTiles || cols > kMaxMosaicTiles || rows * cols > kMaxMosaicTiles)
+    if (rows > kMaxMosaicTileRows || cols > kMaxMosaicTileColumns)
         throw std::length_error("Слишком большой блок тайлов: " + std::to_string(rows) + " x " + std::to_string(cols) +
-                                " (допускается не более " + std::to_string(kMaxMosaicTiles) + " тайлов)");
+                                " (допускается не более " + std::to_string(kMaxMosaicTileRows) + " x " +
+                                std::to_string(kMaxMosaicTileColumns) + ")");
     m.OriginLat = latS * std::numbers::pi / 180;
     m.OriginLon = lonW * std::numbers::pi / 180;
     m.HgtRows = rows * kHgtPerDegree + 1;
@@ -193,7 +207,7 @@ TileMosaic LoadTileMosaic(int latS, int latN, int lonW, int lonE) {
 void MarkHeightLookup(const TileMosaic& m, double phi, double lambda, TileFlags& flags, TileMark mark) {
     const double s = 3 * std::numbers::pi / 648000;
     const double y = GridPosition(phi, m.OriginLat, s);
-    const double x = GridPosition(lambda, m.OriginLon, s);
+    const double x = ColumnPosition(m, lambda, s);
     if (!std::isfinite(y) || !std::isfinite(x)) return;
     const Bracket r = BracketOf(y, m.HgtRows), c = BracketOf(x, m.HgtCols);
     const std::array<std::pair<double, double>, 2> rows = {{{r.Lo, r.Hi - y}, {r.Hi, y - r.Lo}}};
@@ -207,7 +221,7 @@ void MarkHeightLookup(const TileMosaic& m, double phi, double lambda, TileFlags&
 void MarkLandClassLookup(const TileMosaic& m, double phi, double lambda, TileFlags& flags, TileMark mark) {
     const double s = std::numbers::pi / 648000;
     const double y = GridPosition(phi, m.OriginLat, s);
-    const double x = GridPosition(lambda, m.OriginLon, s);
+    const double x = ColumnPosition(m, lambda, s);
     if (!std::isfinite(y) || !std::isfinite(x)) return;
     MarkLcSample(m, NearestLine(y, m.LcRows), NearestLine(x, m.LcCols), flags, mark);
 }
@@ -215,7 +229,7 @@ void MarkLandClassLookup(const TileMosaic& m, double phi, double lambda, TileFla
 double MosaicHeight(const TileMosaic& m, double phi, double lambda) {
     const double s = 3 * std::numbers::pi / 648000;
     const double y = GridPosition(phi, m.OriginLat, s);
-    const double x = GridPosition(lambda, m.OriginLon, s);
+    const double x = ColumnPosition(m, lambda, s);
     if (!std::isfinite(y) || !std::isfinite(x)) return std::nan("");
     const Bracket r = BracketOf(y, m.HgtRows), c = BracketOf(x, m.HgtCols);
     const auto i0 = static_cast<std::int64_t>(r.Lo), i1 = static_cast<std::int64_t>(r.Hi);
@@ -227,7 +241,7 @@ double MosaicHeight(const TileMosaic& m, double phi, double lambda) {
 LandClass MosaicLandClass(const TileMosaic& m, double phi, double lambda) {
     const double s = std::numbers::pi / 648000;
     const double y = GridPosition(phi, m.OriginLat, s);
-    const double x = GridPosition(lambda, m.OriginLon, s);
+    const double x = ColumnPosition(m, lambda, s);
     if (!std::isfinite(y) || !std::isfinite(x)) return lcNoData;
     return m.Lc(NearestLine(y, m.LcRows), NearestLine(x, m.LcCols));
 }

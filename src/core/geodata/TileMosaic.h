@@ -54,12 +54,16 @@ void MarkLandClassLookup(const TileMosaic& mosaic, double phi, double lambda, Ti
 // Names of the flagged tiles, south to north, west to east.
 std::vector<std::string> FlaggedTileNames(const TileMosaic& mosaic, const TileFlags& flags);
 
-// The largest box the loader accepts, in tiles.
-constexpr std::int64_t kMaxMosaicTiles = 1024;
+// The largest box the loader accepts, in tiles: the whole sphere, pole to
+// pole, and a full turn of longitude with the tiles on both sides of its seam
+// (a path over a pole reaches meridians half a turn apart). Only the tiles the
+// lookups reach are read.
+constexpr std::int64_t kMaxMosaicTileRows = 181;
+constexpr std::int64_t kMaxMosaicTileColumns = 362;
 
 // Origin and sizes of the box, no tiles yet. Throws std::invalid_argument for
-// an inverted box and std::length_error for one of more than kMaxMosaicTiles
-// tiles, before anything is allocated.
+// an inverted box and std::length_error for one larger than the above, before
+// anything is allocated.
 TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE);
 
 // Heights phase: loads the box's height tiles, south to north, west to east,
@@ -79,6 +83,8 @@ TileMosaic LoadTileMosaic(int latS, int latN, int lonW, int lonE);
 
 // Bilinear height at 3 arc-seconds for a point in radians; beyond an edge it
 // extrapolates from the two outermost rows or columns. NaN for a non-finite point.
+// Here and in the other lookups a longitude counts on its turn nearest the
+// box, so a box running on past 180 degrees takes points on either side.
 double MosaicHeight(const TileMosaic& mosaic, double phi, double lambda);
 
 // Class of the nearest 1 arc-second sample, indexes clamped to the grid;

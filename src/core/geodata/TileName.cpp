@@ -5,9 +5,16 @@
 namespace {
 // Digits of |v|; long long so that the magnitude of INT_MIN stays defined.
 std::string Magnitude(int v) { return std::to_string(std::llabs(static_cast<long long>(v))); }
+
+// The same meridian in -180..179.
+int WrappedLongitude(int b) {
+    const long long turn = 360;
+    return static_cast<int>(((static_cast<long long>(b) + 180) % turn + turn) % turn - 180);
+}
 }  // namespace
 
-std::string TileName(int a, int b) {
+std::string TileName(int a, int bAnyTurn) {
+    const int b = WrappedLongitude(bAnyTurn);
     std::string name;
     if (a >= 10) name = "N";
     else if (a >= 0) name = "N0";

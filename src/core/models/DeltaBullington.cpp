@@ -188,3 +188,5 @@ DeltaBullingtonResult DeltaBullingtonLand(const EarthRadii& radii, const std::st
     return Compute(radii, polarization, {d, static_cast<long double>(d) / n, n, WaveLength(f)}, f, hts, hrs, heights,
                    {}, {true});
 }
+
+double HorizonElevation(double horizonAngle) { return horizonAngle == kNoHorizon ? 0 : horizonAngle / 1000; }

@@ -11,9 +11,16 @@ struct EarthRadii {
     double Ap;  // km, effective Earth radius exceeded for the time percentage
 };
 
+// The horizon angle of a profile without interior points: no horizon.
+constexpr double kNoHorizon = -10000;  // mrad
+
+// The path elevation angle in radians that a rain calculation takes from a
+// horizon angle in milliradians: the horizontal path, 0, where there is no horizon.
+double HorizonElevation(double horizonAngle);
+
 struct DeltaBullingtonResult {
     double Loss;          // dB
-    double HorizonAngle;  // mrad, seen from the transmitting end; -10000 without interior points
+    double HorizonAngle;  // mrad, seen from the transmitting end; kNoHorizon without interior points
 };
 
 // Delta-Bullington diffraction loss (P.2001 Attachment A) over a path of

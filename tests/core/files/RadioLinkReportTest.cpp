@@ -45,8 +45,13 @@ TEST(ReportNumbers, RoundingForms) {
     EXPECT_EQ(ReportWhole(2.5), "2");
     EXPECT_EQ(ReportWhole(-0.4), "0");
     EXPECT_EQ(ReportAzimuth(std::numbers::pi / 2), "90");
-    EXPECT_EQ(ReportAzimuth(-std::numbers::pi / 4), "-45");
     EXPECT_EQ(ReportAzimuth(1), "57.3");
+    // Azimuths as the pages show them, from 0 to below 360.
+    EXPECT_EQ(ReportAzimuth(-std::numbers::pi / 4), "315");
+    EXPECT_EQ(ReportAzimuth(-1.1961), "291.5");  // the page shows 291
+    EXPECT_EQ(ReportAzimuth(std::numbers::pi), "180");
+    EXPECT_EQ(ReportAzimuth(2 * std::numbers::pi), "0");  // Az21 due north
+    EXPECT_EQ(ReportAzimuth(-1e-9), "0");
     EXPECT_EQ(ReportLostMinutes(0.5000099), "2628");
     // Nothing that is not finite reaches an integer conversion.
     EXPECT_EQ(ReportTenths(NAN), "Nan");

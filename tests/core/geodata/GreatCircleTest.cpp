@@ -60,6 +60,32 @@ TEST(GreatCircle, PointsRunEquallySpacedFromStationOneToStationTwo) {
         EXPECT_NEAR(Distance(path.PtLat[0], path.PtLon[0], path.PtLat[i], path.PtLon[i]), i * step, 1e-9) << i;
 }
 
+TEST(GreatCircle, PathAcrossOneEightyIsThePathBesideItTurnedOn) {
+    // Each link beside the same link 100 degrees further west, away from the meridian.
+    struct Case { double lat1, lon1, lat2, lon2, westLon1, westLon2; };
+    const Case cases[] = {
+        {55.5, 179.5, 55.5, -179.5, 79.5, 80.5},   // 62.98 km across 180 degrees
+        {55.5, -179.5, 55.5, 179.5, 80.5, 79.5},   // the same from the other end
+        {-33.0, 179.99, -32.7, -179.3, 79.99, 80.7},
+        {60.0, 179.9, 60.0, -179.9, 79.9, 80.1},
+    };
+    const double shift = 100 * kRad;
+    for (const Case& c : cases) {
+        const GreatCircle across = GreatCirclePath(c.lat1, c.lon1, c.lat2, c.lon2);
+        const GreatCircle beside = GreatCirclePath(c.lat1, c.westLon1, c.lat2, c.westLon2);
+        ASSERT_EQ(across.N, beside.N) << c.lon1;
+        EXPECT_NEAR(across.Length, beside.Length, 1e-9) << c.lon1;
+        EXPECT_NEAR(across.Az12, beside.Az12, 1e-12) << c.lon1;
+        for (int i = 0; i <= across.N; ++i) {
+            ASSERT_NEAR(across.PtLat[i], beside.PtLat[i], 1e-12) << c.lon1 << ' ' << i;
+            ASSERT_GE(across.PtLon[i], -kPi) << i;
+            ASSERT_LT(across.PtLon[i], kPi) << i;
+            ASSERT_NEAR(std::remainder(across.PtLon[i] - beside.PtLon[i] - shift, 2 * kPi), 0, 1e-12)
+                << c.lon1 << ' ' << i;
+        }
+    }
+}
+
 TEST(GreatCircle, Azimuths) {
     struct Case { double lat1, lon1, lat2, lon2, az12, az21; };
     const Case cases[] = {

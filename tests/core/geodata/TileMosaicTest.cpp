@@ -43,8 +43,9 @@ TEST(TileMosaic, BoxSizesAndOrigin) {
 TEST(TileMosaic, BoxTooLargeOrInvertedIsRefusedBeforeLoading) {
     TileFolder folder;
     const std::uint64_t before = TileLoadCount();
-    EXPECT_THROW(LoadTileMosaic(0, 32, 0, 31), std::length_error);  // 33 x 32 tiles
-    EXPECT_THROW(LoadTileMosaic(-90, 90, -180, 180), std::length_error);
+    EXPECT_THROW(LoadTileMosaic(-91, 90, 0, 0), std::length_error);     // more rows than pole to pole
+    EXPECT_THROW(LoadTileMosaic(0, 0, -181, 181), std::length_error);   // more than a turn and its seam
+    EXPECT_NO_THROW(MosaicForBox(-90, 90, -180, 181));                  // the whole sphere across 180 degrees
     EXPECT_THROW(LoadTileMosaic(56, 55, 37, 38), std::invalid_argument);
     EXPECT_EQ(TileLoadCount(), before);
     const TileMosaic m = LoadTileMosaic(0, 31, 0, 31);  // 1024 missing tiles are fine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(TileName, PrefixesAndDigits) {
     struct Case { int a, b; const char* name; };
     const Case cases[] = {
@@ -11,4 +13,14 @@ TEST(TileName, PrefixesAndDigits) {
         {-60, -10, "S60W010"}, {-60, -99, "S60W099"}, {-60, -100, "S60W100"}, {-90, -180, "S90W180"},
     };
     for (const Case& c : cases) EXPECT_EQ(TileName(c.a, c.b), c.name) << c.a << ' ' << c.b;
+}
+
+TEST(TileName, LongitudesBeyondOneEightyNameTheTileOfTheSameMeridian) {
+    struct Case { int b; const char* name; };
+    const Case cases[] = {
+        {180, "N55W180"}, {181, "N55W179"}, {359, "N55W001"}, {360, "N55E000"},
+        {-181, "N55E179"}, {-360, "N55E000"}, {-180, "N55W180"}, {179, "N55E179"},
+        {std::numeric_limits<int>::max(), "N55E127"}, {std::numeric_limits<int>::min(), "N55W128"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TileName(55, c.b), c.name) << c.b;
 }

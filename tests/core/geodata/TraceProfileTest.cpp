@@ -7,6 +7,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppState.h"
@@ -66,6 +67,44 @@ TEST(TraceProfile, SouthernPathBulgingOutOfTheStationsBoxReadsTheTileBelow) {
     const auto& terrain = state.LinkPath.Terrain;
     EXPECT_GT(*std::min_element(terrain.begin(), terrain.end()), 100 - 1e-9);
     EXPECT_NEAR(terrain[terrain.size() / 2], 100, 1e-9);
+}
+
+TEST(TraceProfile, PathAcrossOneEightyReadsTheTilesOnBothSides) {
+    // The same two tiles of heights and classes east of 179 E and west of 180 W, and
+    // again 100 degrees further west, each pair continuing across its shared edge.
+    TileFolder folder;
+    const auto west = [](int r, int c) { return 7 * r + 3 * c; };
+    const auto east = [](int r, int c) { return 7 * r + 3 * c + 3600; };
+    const auto westClass = [](int r, int c) { return (r + c) % 16; };
+    const auto eastClass = [](int r, int c) { return (r + c + 120) % 16; };
+    for (const auto& [w, e] : {std::pair{"N55E179", "N55W180"}, std::pair{"N55E079", "N55E080"}}) {
+        folder.PutHgt(w, west);
+        folder.PutHgt(e, east);
+        folder.PutLcv(w, 121, westClass);
+        folder.PutLcv(e, 121, eastClass);
+    }
+    AppState across = LinkBetween(55.5, 179.5, 55.5, -179.5);
+    AppState beside = LinkBetween(55.5, 79.5, 55.5, 80.5);
+    TraceProfile(across);
+    TraceProfile(beside);
+    const auto& terrain = across.LinkPath.Terrain;
+    ASSERT_EQ(terrain.size(), beside.LinkPath.Terrain.size());
+    for (std::size_t i = 0; i < terrain.size(); ++i) ASSERT_NEAR(terrain[i], beside.LinkPath.Terrain[i], 1e-6) << i;
+    EXPECT_EQ(across.LinkPath.LandCover, beside.LinkPath.LandCover);
+    EXPECT_GT(terrain.back(), 3600);  // from the tile west of 180 W
+    EXPECT_TRUE(across.LinkPath.MissingHgtTiles.empty());
+    EXPECT_TRUE(across.LinkPath.MissingLcvTiles.empty());
+}
+
+TEST(TraceProfile, MissingTilesAcrossOneEightyAreNamedOnBothSides) {
+    TileFolder folder;
+    for (const auto& [lon1, lon2] : {std::pair{179.5, -179.5}, std::pair{-179.5, 179.5}}) {
+        AppState state = LinkBetween(55.5, lon1, 55.5, lon2);
+        TraceProfile(state);
+        const std::vector<std::string> missing = {"N55E179", "N55W180"};
+        EXPECT_EQ(state.LinkPath.MissingHgtTiles, missing) << lon1;
+        EXPECT_EQ(state.LinkPath.MissingLcvTiles, missing) << lon1;
+    }
 }
 
 TEST(TraceProfile, FailureLeavesSizedArraysAndCompleteHeightsAfterTheHeightsPhase) {

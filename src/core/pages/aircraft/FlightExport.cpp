@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geodata/Longitude.h"
 #include "pages/aircraft/FlightMargins.h"
 #include "pages/aircraft/GroundAirInput.h"
 #include "pages/radiolink/RadioLinkInput.h"
@@ -31,7 +32,9 @@ void ExportFlightPoint(const GroundAirInput& air, RadioLinkInput& link) {
     const Real sinLat2 = std::clamp(cosPhi1 * sinDelta * std::cos(theta) + sinPhi1 * cosDelta, Real(-1), Real(1));
     link.Lat2 = static_cast<double>(std::asin(sinLat2) / kRad);
     const Real dLon = std::atan2(sinDelta * std::sin(theta), cosDelta * cosPhi1 - sinDelta * sinPhi1 * std::cos(theta));
-    link.Lon2 = static_cast<double>((lam1 + dLon) / kRad);
+    // Past the pole or across 180 degrees the course runs on beyond +-180; the
+    // radio-link page takes the same meridian in -180..180.
+    link.Lon2 = WrappedDegrees(static_cast<double>((lam1 + dLon) / kRad));
 
     link.St1 = air.Ground;
     link.St2 = air.Air;

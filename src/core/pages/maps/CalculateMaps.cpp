@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppState.h"
+#include "geodata/Longitude.h"
 #include "geodata/TileBox.h"
 #include "geodata/TileMosaic.h"
 #include "pages/maps/MapSize.h"
@@ -59,8 +60,10 @@ MapGeometry PixelGeometry(double lat1, double lon1, double step, const TileMosai
         g.Row[y] = MosaicLine((g.RowLat[y] - mosaic.LatS) * kHgtPerDegree, mosaic.HgtRows);
         g.LonStep[y] = step / std::cos(Radians(g.RowLat[y]));
         for (int x = 0; x < kSide; ++x) {
-            g.CellLon[y][x] = (x - kCentre) * g.LonStep[y] + lon1;
-            g.Col[y][x] = MosaicLine((g.CellLon[y][x] - mosaic.LonW) * kHgtPerDegree, mosaic.HgtCols);
+            // A map across 180 degrees runs on past it in the mosaic; its cells keep -180..180.
+            const double lon = (x - kCentre) * g.LonStep[y] + lon1;
+            g.CellLon[y][x] = WrappedDegrees(lon);
+            g.Col[y][x] = MosaicLine((lon - mosaic.LonW) * kHgtPerDegree, mosaic.HgtCols);
         }
     }
     return g;

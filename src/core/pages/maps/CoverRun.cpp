@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AppState.h"
+#include "models/DeltaBullington.h"
 #include "models/GasAttenuation.h"
 #include "models/RainAttenuation.h"
 
@@ -42,7 +43,7 @@ CoverRun PrepareCoverRun(AppState& state, CoverDirection direction, const std::f
     run.GammaGas = GasSpecAtten(run.Freq, in.Lat1, CoverGasAltitude(state), in.Season);
     const double rate = RainRate(mapDir, in.Lat1, in.Lon1, in.PTime);
     run.GammaRain =
-        RainSpecAtten(run.Freq, in.Lat1, in.Lon1, in.PTime, in.Polarization, state.HorizonAngle / 1000, mapDir);
+        RainSpecAtten(run.Freq, in.Lat1, in.Lon1, in.PTime, in.Polarization, HorizonElevation(state.HorizonAngle), mapDir);
     run.RainDist = 35 * std::exp(-0.015 * rate);
     return run;
 }

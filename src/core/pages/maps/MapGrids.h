@@ -26,7 +26,7 @@ struct MapGrids {
     Grid<LandClass> LandCover = Grid<LandClass>(Size);
     Grid<double> EffHeights = Grid<double>(Size);
     Grid<double> Margin = Grid<double>(Size);
-    Grid<double> CellLon = Grid<double>(Size);  // [y][x]
+    Grid<double> CellLon = Grid<double>(Size);  // [y][x], degrees in -180..180
     std::array<double, Size> RowLat{};
     std::array<double, Size> LonStep{};
     // Tiles whose archives were missing where the last build needed them.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AppState.h"
+#include "geodata/Longitude.h"
 #include "pages/maps/MapsFit.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::optional<MapPixel> MapPixelOf(const AppState& state, double lat, double lon
     const std::optional<int> y = GridIndex((kMapCentre * step + state.LinkIn.Lat1 - lat) / step);
     if (!y) return std::nullopt;
     const double lonStep = grids.LonStep[*y];
-    const std::optional<int> x = GridIndex((kMapCentre * lonStep + lon - state.LinkIn.Lon1) / lonStep);
+    const std::optional<int> x = GridIndex((kMapCentre * lonStep + NearDegrees(lon, state.LinkIn.Lon1) - state.LinkIn.Lon1) / lonStep);
     if (!x) return std::nullopt;
     return MapPixel{*x, *y};
 }

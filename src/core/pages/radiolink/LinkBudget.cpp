@@ -70,7 +70,7 @@ void StoreGasAndRain(RadioLinkResult& res, const LinkGeometry& g, const LinkCond
         const long double rate = RainRate(mapDir, lat, lon, conditions.PTime);
         const long double referenceDistance = 35 * std::exp(-0.015L * rate);
         const double specific = RainSpecAtten(f, conditions.RainLat, conditions.RainLon, conditions.PTime,
-                                              conditions.Polarization, horizonAngle / 1000, mapDir);
+                                              conditions.Polarization, HorizonElevation(horizonAngle), mapDir);
         rain = static_cast<double>(specific * d / (1 + d / referenceDistance));
     };
     store(g.St1.Freq, res.Gas12, res.Rain12);

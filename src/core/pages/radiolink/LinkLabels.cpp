@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "AppState.h"
+#include "geodata/GreatCircle.h"
 #include "text/NumberText.h"
 
 std::string AzimuthText(double azimuth) {
-    const double a = azimuth < 0 ? azimuth + 2 * std::numbers::pi : azimuth;
-    return FormatRounded(a * 180 / std::numbers::pi);
+    return FormatRounded(PositiveAzimuth(azimuth) * 180 / std::numbers::pi);
 }
 
 std::string IntrusionPercentText(double intrusion) { return FormatRounded(100 * intrusion); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "AppState.h"
+#include "geodata/Longitude.h"
 #include "pages/radiolink/GeoParam.h"
 #include "pages/radiolink/LinkClearance.h"
 #include "pages/radiolink/TraceClassification.h"
@@ -19,7 +20,7 @@ bool StationsMoved(const RadioLinkInput& in) {
 }
 
 double MidLat(const RadioLinkInput& in) { return (in.Lat1 + in.Lat2) * 0.5; }
-double MidLon(const RadioLinkInput& in) { return (in.Lon1 + in.Lon2) * 0.5; }
+double MidLon(const RadioLinkInput& in) { return MidLongitude(in.Lon1, in.Lon2); }
 
 bool SameRefr(const RefrParams& a, const RefrParams& b) {
     return a.MidLat == b.MidLat && a.MidLon == b.MidLon && a.Ae == b.Ae && a.Cp == b.Cp && a.Ap == b.Ap;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppState.h"
+#include "geodata/Longitude.h"
 #include "pages/radiolink/LinkBudget.h"
 #include "pages/radiolink/LinkClearance.h"
 #include "pages/radiolink/LinkLabels.h"
@@ -47,7 +48,7 @@ LinkOutcome TraceHight(AppState& state, const std::filesystem::path& mapDir) {
 
     // Gas and rain always, at the mean of the station coordinates.
     const double lat = (in.Lat1 + in.Lat2) * 0.5;
-    const double lon = (in.Lon1 + in.Lon2) * 0.5;
+    const double lon = MidLongitude(in.Lon1, in.Lon2);
     StoreGasAndRain(res, g, RadioLinkConditions(state), state.HorizonAngle, lat, lon, AtmosphereFrom::AnyFrequency,
                     mapDir);
 

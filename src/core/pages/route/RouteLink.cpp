@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppState.h"
+#include "geodata/Longitude.h"
 #include "pages/radiolink/LinkBudget.h"
 #include "pages/radiolink/LinkClearance.h"
 #include "pages/radiolink/TraceHight.h"
@@ -86,7 +87,7 @@ LinkChart RouteLinkHigh(AppState& state, const std::filesystem::path& mapDir) {
     const RouteInput& in = state.RouteIn;
     const int k = state.RouteRes.CurPoint;
     const double lat = (in.PtLat[0] + in.PtLat[k]) * 0.5;
-    const double lon = (in.PtLon[0] + in.PtLon[k]) * 0.5;
+    const double lon = MidLongitude(in.PtLon[0], in.PtLon[k]);
     const double horizontal = 0;
     StoreGasAndRain(res, g, RouteConditions(state), horizontal, lat, lon, AtmosphereFrom::AnyFrequency, mapDir);
 

@@ -7,6 +7,7 @@
 
 #include "AppState.h"
 #include "geodata/GreatCircle.h"
+#include "geodata/Longitude.h"
 #include "models/ClimateZoneMap.h"
 #include "models/GasAttenuation.h"
 #include "models/RadioBasics.h"
@@ -120,7 +121,7 @@ TropoOutcome TraceTropo(AppState& state, const std::filesystem::path& mapDir) {
     chart.Title = in.Name1 + " - " + in.Name2;
 
     res.MidLat = (in.Lat1 + in.Lat2) * 0.5;
-    res.MidLon = (in.Lon1 + in.Lon2) * 0.5;
+    res.MidLon = MidLongitude(in.Lon1, in.Lon2);
     if (res.MidLon < 0) res.MidLon += 360;
     const unsigned char zone = ClimateZone(mapDir / "TropoClim.txt", res.MidLat, res.MidLon);
     const double theta = 1000 * L / ae + t.Angle + r.Angle;

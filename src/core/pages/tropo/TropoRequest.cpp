@@ -1,6 +1,7 @@
 #include "pages/tropo/TropoRequest.h"
 
 #include "AppState.h"
+#include "geodata/Longitude.h"
 #include "pages/radiolink/GeoParam.h"
 #include "pages/tropo/TraceTropo.h"
 #include "pages/tropo/TropoTrace.h"
@@ -34,7 +35,7 @@ void BuildPath(AppState& state) {
 TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir) {
     TropoInput& in = state.TropoIn;
     state.Refr.MidLat = (in.Lat1 + in.Lat2) * 0.5;
-    state.Refr.MidLon = (in.Lon1 + in.Lon2) * 0.5;
+    state.Refr.MidLon = MidLongitude(in.Lon1, in.Lon2);
     GeoParam(state.Refr, in.PTime, in.QTime, mapDir);
     if (StationsMoved(in) || !PathFitsStations(state)) BuildPath(state);
 

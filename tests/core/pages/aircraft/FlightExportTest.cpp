@@ -124,26 +124,30 @@ TEST_F(Export, PointLiesAtTheDistanceOnTheCourse) {
                 EXPECT_NEAR(std::remainder(leg.Course - az, 360), 0, 1e-6) << where;
             }
 
-    // Over the north pole: station 2 on the opposite meridian.
+    // Over the north pole: station 2 on the opposite meridian, 150 W.
     air.GroundLat = 80;
     air.Azimuth = 0;
     air.ExportDist = 20 * kRad * 6371;
     ExportFlightPoint(air, link);
     EXPECT_NEAR(link.Lat2, 80, 1e-9);
-    EXPECT_NEAR(link.Lon2, 210, 1e-9);
+    EXPECT_NEAR(link.Lon2, -150, 1e-9);
 }
 
-TEST_F(Export, LongitudeIsNotWrappedAtTheAntimeridian) {
+TEST_F(Export, LongitudeIsWrappedAtTheAntimeridian) {
     air.GroundLat = 0;
     air.GroundLon = 179.5;
     air.Azimuth = 90;
     air.ExportDist = kRad * 6371;  // one degree along the equator
     ExportFlightPoint(air, link);
-    EXPECT_NEAR(link.Lon2, 180.5, 1e-9);
+    EXPECT_NEAR(link.Lon2, -179.5, 1e-9);
     air.GroundLon = -179.5;
     air.Azimuth = 270;
     ExportFlightPoint(air, link);
-    EXPECT_NEAR(link.Lon2, -180.5, 1e-9);
+    EXPECT_NEAR(link.Lon2, 179.5, 1e-9);
+    air.GroundLon = 180;  // the aircraft page accepts 180 itself
+    air.ExportDist = 0;
+    ExportFlightPoint(air, link);
+    EXPECT_EQ(link.Lon2, -180);
 }
 
 }  // namespace

@@ -117,6 +117,22 @@ TEST_F(Calculator, DegreeConverterBothWays) {
     EXPECT_EQ(AsMap(DegreesToDecimal(state)), (Shown{{"Edit6", "0"}}));
 }
 
+TEST_F(Calculator, DegreeConverterRoundsTheSecondsAndCarries) {
+    struct Case { const char* decimal; const char *degrees, *minutes, *seconds; };
+    const Case cases[] = {
+        {"55.3", "55", "18", "0"},                // not 17' 59.9999999999898"
+        {"55.1", "55", "6", "0"},                 // not 6' 5.1159E-12"
+        {"0.999999999", "0", "59", "59.9999964"},
+        {"-33.25", "-33", "-15", "0"},
+        {"12.3456789", "12", "20", "44.44404"},
+        {"-0.0001", "0", "0", "-0.36"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AsMap(DecimalToDegrees(state, c.decimal)),
+                  (Shown{{"Edit3", c.degrees}, {"Edit4", c.minutes}, {"Edit5", c.seconds}}))
+            << c.decimal;
+}
+
 TEST_F(Calculator, NonFiniteTextsAreNoNumbers) {
     for (const char* text : {"inf", "nan", "1e999"}) {
         EXPECT_THROW(DecimalToDegrees(state, text), std::invalid_argument) << text;

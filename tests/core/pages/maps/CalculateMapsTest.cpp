@@ -10,6 +10,7 @@
 #include "../../geodata/TileArchives.h"
 #include "AppState.h"
 #include "geodata/Tiles.h"
+#include "pages/maps/MapPixel.h"
 #include "pages/maps/MapSize.h"
 
 namespace {
@@ -103,6 +104,41 @@ TEST(CalculateMaps, PixelsWestOfTheBoxReadItsFirstColumn) {
     ASSERT_LT(g.CellLon[50][0], 0);
     for (int x = 0; x < 600 && g.CellLon[50][x] < 0.99; ++x)
         EXPECT_EQ(g.Heights[x][50], g.CellLon[50][x] < 0 ? 1000 : 1000 + SampleCol(g, x, 50, 0)) << x;
+}
+
+TEST(CalculateMaps, MapAcrossOneEightyReadsTheTilesOnBothSides) {
+    TileFolder folder;
+    folder.PutHgt("N55E179", HeightAt);
+    folder.PutHgt("N55W180", [](int r, int c) { return 20000 + HeightAt(r, c); });
+    AppState s = Station1At(55.5, 179.99);
+    CalculateMaps(s, kSmallest);
+    const MapGrids& g = s.MapGrid;
+    EXPECT_TRUE(g.MissingHgtTiles.empty());
+    ASSERT_GE(g.CellLon[300][0], 179.8);
+    ASSERT_LT(g.CellLon[300][600], -179.9);  // the cells east of 180 keep -180..180
+    int east = 0;
+    for (int y : {0, 300, 600})
+        for (int x = 0; x <= 600; x += 5) {
+            const double lon = g.CellLon[y][x];
+            const long r = SampleRow(g, y, 55);
+            if (lon >= 0) {
+                const long c = SampleCol(g, x, y, 179);
+                if (c < 1200) {
+                    EXPECT_EQ(g.Heights[x][y], HeightAt(1200 - r, c)) << x << "," << y;
+                }
+            } else {
+                ++east;
+                EXPECT_EQ(g.Heights[x][y], 20000 + HeightAt(1200 - r, SampleCol(g, x, y, -180))) << x << "," << y;
+            }
+        }
+    EXPECT_GT(east, 30);
+    // Station 2 just east of 180 lies east of station 1 on the maps.
+    s.LinkIn.Lat2 = 55.5;
+    s.LinkIn.Lon2 = -179.95;
+    const std::optional<MapPixel> pixel = Station2Pixel(s);
+    ASSERT_TRUE(pixel);
+    EXPECT_GT(pixel->X, 300);
+    EXPECT_LT(pixel->X, 600);
 }
 
 TEST(CalculateMaps, FlatSeaWithoutTiles) {

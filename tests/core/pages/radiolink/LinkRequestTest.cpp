@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AppState.h"
 #include "TestData.h"
 #include "../../geodata/TileArchives.h"
 #include "geodata/GreatCircle.h"
 #include "geodata/Tiles.h"
+#include "models/DeltaBullington.h"
 #include "pages/Availability.h"
 #include "pages/radiolink/GeoParam.h"
 
@@ -177,6 +180,45 @@ TEST_F(LinkRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
     AppState expected = s;
     GeoParam(expected.Refr, expected.LinkIn.PTime, expected.LinkIn.QTime, ItuDir());
     EXPECT_EQ(s.Refr.Ae, expected.Refr.Ae);
+}
+
+TEST_F(LinkRequest, StationsAcrossOneEightyAreEvaluatedAtOneEighty) {
+    AppState s = StartedLink();
+    s.LinkIn.Lat1 = 55.5;
+    s.LinkIn.Lon1 = 179;
+    s.LinkIn.Lat2 = 55.5;
+    s.LinkIn.Lon2 = -179;
+    LoadsOf(s);
+    EXPECT_EQ(s.Refr.MidLat, 55.5);
+    EXPECT_EQ(std::fabs(s.Refr.MidLon), 180);
+    AppState expected = s;
+    expected.Refr.MidLon = 180;
+    GeoParam(expected.Refr, expected.LinkIn.PTime, expected.LinkIn.QTime, ItuDir());
+    EXPECT_EQ(s.Refr.Ae, expected.Refr.Ae);
+    EXPECT_EQ(s.Refr.Ap, expected.Refr.Ap);
+    EXPECT_EQ(s.LinkPath.MissingHgtTiles, (std::vector<std::string>{"N55E179", "N55W180", "N55W179"}));
+}
+
+TEST_F(LinkRequest, RainAfterAPathWithoutInteriorPointsCountsAHorizontalPath) {
+    // A 10 m link leaves no horizon; the 60 GHz link after it has none of its own.
+    AppState s = StartedLink();
+    s.LinkIn.Lat2 = s.LinkIn.Lat1 + 1e-4;
+    s.LinkIn.Lon2 = s.LinkIn.Lon1;
+    LoadsOf(s);
+    ASSERT_EQ(s.LinkPath.N, 1);
+    ASSERT_EQ(s.HorizonAngle, kNoHorizon);
+    s.LinkIn.Lat2 = 55.40;
+    s.LinkIn.Lon2 = -3.20;
+    s.LinkIn.St1.Freq = s.LinkIn.St2.Freq = 60;
+    LoadsOf(s);
+
+    AppState horizontal = StartedLink();
+    horizontal.LinkIn.St1.Freq = horizontal.LinkIn.St2.Freq = 60;
+    horizontal.HorizonAngle = 0;
+    LoadsOf(horizontal);
+    ASSERT_GT(s.LinkRes.Rain12, 0);
+    EXPECT_EQ(s.LinkRes.Rain12, horizontal.LinkRes.Rain12);
+    EXPECT_EQ(s.LinkRes.Rain21, horizontal.LinkRes.Rain21);
 }
 
 TEST_F(LinkRequest, SwapRebuildsUnlessBothStationsStandTogether) {
