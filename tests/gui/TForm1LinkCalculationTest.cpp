@@ -6,7 +6,13 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "Form1Fixture.h"
 #include "geodata/Tiles.h"
@@ -82,6 +88,60 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
     EXPECT_EQ(TileLoadCount(), loads);
     EXPECT_EQ(Text(form->Label8), margin);
     EXPECT_EQ(recorder.messages.size(), 2);
+}
+
+// Ends the test program when the object is not gone within `limit`: a hang
+// shows as a failure with its reason rather than as a test that never ends.
+class HangLimit {
+public:
+    HangLimit(std::chrono::seconds limit, const char* what)
+        : watch_([this, limit, what] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "hang: %s did not finish within %lld s\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    ~HangLimit() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread watch_;
+};
+
+TEST_F(LinkCalculation, AOneMetreLinkThenAFiftyKilometreLinkBothFinishAndDraw) {
+    const HangLimit limit(std::chrono::seconds(120), "the 1 m link and the 53 km link after it");
+    EnterSouthernUplandsLink();
+    EnterAndTab(form->Edit8, "55.950009");  // 1.0 m north of station 1
+    EnterAndTab(form->Edit16, "-3.2");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_EQ(Text(form->Label30), "0.00");
+    EXPECT_EQ(form->hgtSeries->count(), 2);  // one step
+    auto* axisX = qobject_cast<QValueAxis*>(form->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axisX, nullptr);
+    EXPECT_EQ(axisX->max(), form->hgtSeries->at(1).x());
+    EXPECT_LE((axisX->max() - axisX->min()) / axisX->tickInterval(), 10.000001);
+    form->Chart1->grab();  // drawn, ticks and labels included
+
+    EnterAndTab(form->Edit8, "55.5");
+    EnterAndTab(form->Edit16, "-2.9");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_EQ(Text(form->Label30), "53.45");
+    EXPECT_EQ(form->hgtSeries->count(), 1071);
+    EXPECT_EQ(axisX->tickInterval(), 10);
+    form->Chart1->grab();
 }
 
 TEST_F(LinkCalculation, APathOverAMissingHeightTileNamesIt) {

@@ -29,6 +29,7 @@ void ShowProfileChart(QChart* chart, std::span<QLineSeries* const> series,
     // holds, so the series are emptied, the axes, title and layout settled,
     // and only then each series is filled, once.
     for (QLineSeries* s : series) s->clear();
+    ResetDistanceTicks(chart);
     AxisRange xRange, yRange;
     std::vector<std::vector<ChartPoint>> finite;
     for (std::size_t s = 0; s < series.size() && s < points.size(); ++s)
