@@ -78,16 +78,40 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
     const double yStep = (axisY->max() - axisY->min()) / (axisY->tickCount() - 1);
     EXPECT_EQ(std::fmod(axisY->min(), yStep), 0) << axisY->min() << " " << yStep;
     EXPECT_EQ(std::fmod(axisY->max(), yStep), 0) << axisY->max() << " " << yStep;
-    // No land-cover tiles ship: the user is told which, once per request.
-    EXPECT_EQ(recorder.messages,
-              QStringList{"Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных»."});
+    // No land-cover tiles ship: the user is told which.
+    const QString note = "Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных».";
+    EXPECT_EQ(recorder.messages, QStringList{note});
 
     const QString margin = Text(form->Label8);
     const std::uint64_t loads = TileLoadCount();
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     EXPECT_EQ(TileLoadCount(), loads);
     EXPECT_EQ(Text(form->Label8), margin);
+    EXPECT_EQ(recorder.messages.size(), 1);  // told once; the note stays on the page
+    EXPECT_EQ(form->LinkTilesNote->text(), note);
+}
+
+TEST_F(LinkCalculation, TheMissingTilesNoteStaysOnThePageAndItsBoxComesOncePerSetOfTiles) {
+    EnterSouthernUplandsLink();
+    const QString lcv = "Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных».";
+    for (int request = 0; request < 3; ++request) {
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        EXPECT_EQ(form->LinkTilesNote->text(), lcv);
+        EXPECT_TRUE(form->LinkTilesNote->isVisible());
+    }
+    EXPECT_EQ(recorder.messages, QStringList{lcv});
+
+    EnterAndTab(form->Edit8, "56.2");  // station 2 in N56W003: other tiles are missing
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_EQ(recorder.messages.size(), 2);
+    EXPECT_EQ(form->LinkTilesNote->text(), recorder.messages[1]);
+    EXPECT_TRUE(recorder.messages[1].startsWith("Нет тайлов высот в GeoData/SRTM3: N56W004, N56W003."));
+
+    EnterAndTab(form->Edit8, "55.5");  // the first set again: the box came with it before
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
     EXPECT_EQ(recorder.messages.size(), 2);
+    EXPECT_EQ(form->LinkTilesNote->text(), lcv);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
 }
 
 // Ends the test program when the object is not gone within `limit`: a hang
