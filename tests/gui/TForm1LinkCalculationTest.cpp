@@ -2,6 +2,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QValueAxis>
@@ -57,7 +58,8 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
     EXPECT_NE(Text(form->Label3), "0.0");
 
     EXPECT_EQ(form->hgtSeries->count(), 1071);
-    EXPECT_EQ(form->hlcSeries->count(), 1071);
+    EXPECT_EQ(form->hlcSeries->count(), 0);  // no land-cover tiles: no vegetation, no buildings
+    EXPECT_EQ(form->hblSeries->count(), 0);
     EXPECT_EQ(form->hseSeries->count(), 0);  // no land-cover tiles: no data, no water
     EXPECT_EQ(form->h1antSeries->count(), 2);
     EXPECT_EQ(form->hLOSSeries->count(), 2);
@@ -166,6 +168,40 @@ TEST_F(LinkCalculation, AOneMetreLinkThenAFiftyKilometreLinkBothFinishAndDraw) {
     EXPECT_EQ(form->hgtSeries->count(), 1071);
     EXPECT_EQ(axisX->tickInterval(), 10);
     form->Chart1->grab();
+}
+
+TEST_F(LinkCalculation, BuildingsAreDrawnOnlyWhereThereAreSomeSoTheTerrainShows) {
+    EnterSouthernUplandsLink();
+    ObstacleTable& obstacles = form->state().Obstacles;
+    obstacles.ObsStart = {10, 30};
+    obstacles.ObsHeight = {25, 40};
+    obstacles.ObsEnd = {12, 31};
+    obstacles.ObsType = {2, 2};
+    QChart* chart = form->Chart1->chart();
+    const qsizetype seriesCount = chart->series().size();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+
+    // The first stretch is the series itself, from the ground before it to the ground after it.
+    const QList<QPointF> first = form->hblSeries->points();
+    ASSERT_GE(first.size(), 40);
+    EXPECT_GT(first.front().x(), 9.9);
+    EXPECT_LT(first.back().x(), 12.1);
+    EXPECT_EQ(first.front(), form->hgtSeries->at(static_cast<int>(std::lround(first.front().x() / 0.04995))));
+    // The second stretch is a line of its own in the same look, outside the legend.
+    ASSERT_EQ(chart->series().size(), seriesCount + 1);
+    auto* second = qobject_cast<QLineSeries*>(chart->series().back());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->pen(), form->hblSeries->pen());
+    EXPECT_GT(second->points().front().x(), 29.9);
+    EXPECT_LT(second->points().back().x(), 31.1);
+    EXPECT_EQ(second->attachedAxes(), form->hblSeries->attachedAxes());
+    for (QLegendMarker* marker : chart->legend()->markers(second)) EXPECT_FALSE(marker->isVisible());
+    EXPECT_EQ(form->hlcSeries->count(), 0);  // no vegetation: the grey terrain line is the one seen
+
+    form->TraceClear();  // the further line goes with the series
+    EXPECT_EQ(chart->series().size(), seriesCount);
+    EXPECT_EQ(form->hblSeries->count(), 0);
 }
 
 TEST_F(LinkCalculation, APathOverAMissingHeightTileNamesIt) {
