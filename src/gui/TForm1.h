@@ -20,6 +20,7 @@
 #include "pages/tropo/TropoOutcome.h"
 #include "platform/ChartPicture.h"
 #include "platform/FileDialogs.h"
+#include "platform/MissingTilesMessage.h"
 
 class QAction;
 class QButtonGroup;
@@ -220,6 +221,8 @@ public:
     QButtonGroup* RadioGroup1Items = nullptr;  // item 0 "лето", item 1 "зима"
     QLabel *Label71 = nullptr, *Label46 = nullptr, *Label75 = nullptr;
     QPushButton *Button28 = nullptr, *Button2 = nullptr, *Button18 = nullptr;
+    // The missing-tiles note of the last calculation, on each page that loads tiles.
+    QLabel *LinkTilesNote = nullptr, *MapsTilesNote = nullptr, *TropoTilesNote = nullptr, *RouteTilesNote = nullptr;
 
     // "Радиоканал": profile chart and results
     QChartView* Chart1 = nullptr;
@@ -492,7 +495,8 @@ private:
     void TropoPresetClick(TropoPreset preset);
 
     AppState state_;
-    ChartPictureWriter chartPictures_;  // report and route pictures
+    ChartPictureWriter chartPictures_;
+    Platform::MissingTilesNotice missingTiles_;  // report and route pictures
     bool showStartupWindow_;
     bool shown_ = false;
     bool activated_ = false;

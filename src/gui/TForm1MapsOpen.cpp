@@ -12,7 +12,6 @@
 #include "pages/maps/MapSize.h"
 #include "pages/maps/MapTexts.h"
 #include "platform/BusyCursor.h"
-#include "platform/MissingTilesMessage.h"
 
 void TForm1::ComboBox25Change() {
     SelectMapSize(state_, ComboBox25->currentIndex());
@@ -47,5 +46,5 @@ void TForm1::Button6Click() {
         Label52->hide();
         state_.StationsSwapped = false;
     }
-    if (rebuilt) Platform::ShowMissingTiles(this, state_.MapGrid.MissingHgtTiles, state_.MapGrid.MissingLcvTiles);
+    if (rebuilt) missingTiles_.Show(this, MapsTilesNote, state_.MapGrid.MissingHgtTiles, state_.MapGrid.MissingLcvTiles);
 }

@@ -155,5 +155,11 @@ void TForm1::BuildMapsPage() {
     landCoverLegend_.push_back(Label68);
     Label57->hide();
 
+    // The missing-tiles note of the last build, in the corner below the margin
+    // legend and left of the ring step.
+    MapsTilesNote = Platform::NewMissingTilesLabel("MapsTilesNote");
+    place(MapsTilesNote, kLegendX, kBelowMapsY + 38);
+    MapsTilesNote->setFixedSize(kHeightMapX + 236 - kLegendX, 48);
+
     BuildMapsControls();
 }

@@ -17,7 +17,6 @@
 #include "pages/radiolink/LinkRequest.h"
 #include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
-#include "platform/MissingTilesMessage.h"
 
 void TForm1::SetID() {
     RadioLinkInput& in = state_.LinkIn;
@@ -118,7 +117,7 @@ void TForm1::Button2Click() {
         PageControl1->repaint();  // the cleared results stay visible while the calculation runs
         ShowLinkOutcome(RequestLink(state_));
     }
-    Platform::ShowMissingTiles(this, state_.LinkPath.MissingHgtTiles, state_.LinkPath.MissingLcvTiles);
+    missingTiles_.Show(this, LinkTilesNote, state_.LinkPath.MissingHgtTiles, state_.LinkPath.MissingLcvTiles);
 }
 
 void TForm1::Button18Click() {

@@ -65,6 +65,7 @@ void TForm1::BuildRadioLinkPage() {
     Button2 = Named<QPushButton>("Button2", "Рассчитать");
     Button18 = Named<QPushButton>("Button18", "Поменять станции местами");
     for (QPushButton* button : {Button28, Button2, Button18}) left->addWidget(button);
+    left->addWidget(LinkTilesNote = Platform::NewMissingTilesLabel("LinkTilesNote"));
     left->addStretch(1);
     Platform::BindHandler(Button28, &QPushButton::clicked, this, &TForm1::Button28Click);
     Platform::BindHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

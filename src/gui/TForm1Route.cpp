@@ -21,7 +21,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
-#include "platform/MissingTilesMessage.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -147,6 +146,6 @@ void TForm1::Button17Click() {
         PageControl1->repaint();
         CalculateRoutePoints(state_, [this](int k, const LinkChart& chart) { ShowRoutePoint(k, chart); });
     }
-    Platform::ShowMissingTiles(this, state_.RoutePath.MissingHgtTiles, state_.RoutePath.MissingLcvTiles);
+    missingTiles_.Show(this, RouteTilesNote, state_.RoutePath.MissingHgtTiles, state_.RoutePath.MissingLcvTiles);
     Platform::ShowMessage(this, "Расчет окончен");
 }

@@ -146,6 +146,7 @@ QWidget* TForm1::BuildRouteInputs() {
     Button17 = Named<QPushButton>("Button17", "Расчет");
     Platform::BindHandler(Button17, &QPushButton::clicked, this, &TForm1::Button17Click);
     column->addWidget(Button17);
+    column->addWidget(RouteTilesNote = Platform::NewMissingTilesLabel("RouteTilesNote"));
     column->addStretch(1);
     return box;
 }

@@ -16,7 +16,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
 #include "platform/Messages.h"
-#include "platform/MissingTilesMessage.h"
 #include "widgets/ChartPoints.h"
 
 void TForm1::SetID_() {
@@ -94,7 +93,7 @@ void TForm1::Button27Click() {
         outcome = RequestTropo(state_);
     }
     if (!outcome.NoScatter) ShowTropoOutcome(outcome);
-    Platform::ShowMissingTiles(this, state_.TropoPath.MissingHgtTiles, state_.TropoPath.MissingLcvTiles);
+    missingTiles_.Show(this, TropoTilesNote, state_.TropoPath.MissingHgtTiles, state_.TropoPath.MissingLcvTiles);
     if (outcome.NoScatter) Platform::ShowMessage(this, "Тропосферного канала нет!");
 }
 

@@ -76,6 +76,7 @@ void TForm1::BuildTropoPage() {
     left->addWidget(BuildTropoInputGroups());
     Button31 = Named<QPushButton>("Button31", "Рассчитать");
     left->addWidget(Button31);
+    left->addWidget(TropoTilesNote = Platform::NewMissingTilesLabel("TropoTilesNote"));
     left->addStretch(1);
     Platform::BindHandler(Button31, &QPushButton::clicked, this, &TForm1::Button27Click);
 

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -161,9 +162,10 @@ TEST_F(CoverageExport, RefusedWithoutACoverageOfTheBuiltMapsWrittenWithOne) {
     QTest::mouseClick(form->Button6, Qt::LeftButton);
     form->MenuItem25->trigger();
     EXPECT_EQ(dialogs.requests.size(), 1u);
-    ASSERT_EQ(recorder.messages.size(), 5) << recorder.messages.join(" | ").toStdString();
-    EXPECT_TRUE(recorder.messages[3].startsWith("Нет тайлов высот"));
-    EXPECT_TRUE(recorder.messages[4].startsWith(refused));
+    // The rebuild misses the same tiles: the note on the page names them, without a second box.
+    ASSERT_EQ(recorder.messages.size(), 4) << recorder.messages.join(" | ").toStdString();
+    EXPECT_EQ(form->MapsTilesNote->text(), recorder.messages[1]);
+    EXPECT_TRUE(recorder.messages[3].startsWith(refused));
 }
 
 }  // namespace

@@ -2,11 +2,18 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "Form1Fixture.h"
 #include "geodata/Tiles.h"
@@ -51,7 +58,8 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
     EXPECT_NE(Text(form->Label3), "0.0");
 
     EXPECT_EQ(form->hgtSeries->count(), 1071);
-    EXPECT_EQ(form->hlcSeries->count(), 1071);
+    EXPECT_EQ(form->hlcSeries->count(), 0);  // no land-cover tiles: no vegetation, no buildings
+    EXPECT_EQ(form->hblSeries->count(), 0);
     EXPECT_EQ(form->hseSeries->count(), 0);  // no land-cover tiles: no data, no water
     EXPECT_EQ(form->h1antSeries->count(), 2);
     EXPECT_EQ(form->hLOSSeries->count(), 2);
@@ -72,16 +80,128 @@ TEST_F(LinkCalculation, CalculateFillsResultsAndChartThenReusesThePath) {
     const double yStep = (axisY->max() - axisY->min()) / (axisY->tickCount() - 1);
     EXPECT_EQ(std::fmod(axisY->min(), yStep), 0) << axisY->min() << " " << yStep;
     EXPECT_EQ(std::fmod(axisY->max(), yStep), 0) << axisY->max() << " " << yStep;
-    // No land-cover tiles ship: the user is told which, once per request.
-    EXPECT_EQ(recorder.messages,
-              QStringList{"Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных»."});
+    // No land-cover tiles ship: the user is told which.
+    const QString note = "Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных».";
+    EXPECT_EQ(recorder.messages, QStringList{note});
 
     const QString margin = Text(form->Label8);
     const std::uint64_t loads = TileLoadCount();
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     EXPECT_EQ(TileLoadCount(), loads);
     EXPECT_EQ(Text(form->Label8), margin);
+    EXPECT_EQ(recorder.messages.size(), 1);  // told once; the note stays on the page
+    EXPECT_EQ(form->LinkTilesNote->text(), note);
+}
+
+TEST_F(LinkCalculation, TheMissingTilesNoteStaysOnThePageAndItsBoxComesOncePerSetOfTiles) {
+    EnterSouthernUplandsLink();
+    const QString lcv = "Нет тайлов подстилающей поверхности в GeoData/LCV: N55W004, N55W003. В них принято «Нет данных».";
+    for (int request = 0; request < 3; ++request) {
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        EXPECT_EQ(form->LinkTilesNote->text(), lcv);
+        EXPECT_TRUE(form->LinkTilesNote->isVisible());
+    }
+    EXPECT_EQ(recorder.messages, QStringList{lcv});
+
+    EnterAndTab(form->Edit8, "56.2");  // station 2 in N56W003: other tiles are missing
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_EQ(recorder.messages.size(), 2);
+    EXPECT_EQ(form->LinkTilesNote->text(), recorder.messages[1]);
+    EXPECT_TRUE(recorder.messages[1].startsWith("Нет тайлов высот в GeoData/SRTM3: N56W004, N56W003."));
+
+    EnterAndTab(form->Edit8, "55.5");  // the first set again: the box came with it before
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
     EXPECT_EQ(recorder.messages.size(), 2);
+    EXPECT_EQ(form->LinkTilesNote->text(), lcv);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+}
+
+// Ends the test program when the object is not gone within `limit`: a hang
+// shows as a failure with its reason rather than as a test that never ends.
+class HangLimit {
+public:
+    HangLimit(std::chrono::seconds limit, const char* what)
+        : watch_([this, limit, what] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "hang: %s did not finish within %lld s\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    ~HangLimit() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread watch_;
+};
+
+TEST_F(LinkCalculation, AOneMetreLinkThenAFiftyKilometreLinkBothFinishAndDraw) {
+    const HangLimit limit(std::chrono::seconds(120), "the 1 m link and the 53 km link after it");
+    EnterSouthernUplandsLink();
+    EnterAndTab(form->Edit8, "55.950009");  // 1.0 m north of station 1
+    EnterAndTab(form->Edit16, "-3.2");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_EQ(Text(form->Label30), "0.00");
+    EXPECT_EQ(form->hgtSeries->count(), 2);  // one step
+    auto* axisX = qobject_cast<QValueAxis*>(form->Chart1->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axisX, nullptr);
+    EXPECT_EQ(axisX->max(), form->hgtSeries->at(1).x());
+    EXPECT_LE((axisX->max() - axisX->min()) / axisX->tickInterval(), 10.000001);
+    form->Chart1->grab();  // drawn, ticks and labels included
+
+    EnterAndTab(form->Edit8, "55.5");
+    EnterAndTab(form->Edit16, "-2.9");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_EQ(Text(form->Label30), "53.45");
+    EXPECT_EQ(form->hgtSeries->count(), 1071);
+    EXPECT_EQ(axisX->tickInterval(), 10);
+    form->Chart1->grab();
+}
+
+TEST_F(LinkCalculation, BuildingsAreDrawnOnlyWhereThereAreSomeSoTheTerrainShows) {
+    EnterSouthernUplandsLink();
+    ObstacleTable& obstacles = form->state().Obstacles;
+    obstacles.ObsStart = {10, 30};
+    obstacles.ObsHeight = {25, 40};
+    obstacles.ObsEnd = {12, 31};
+    obstacles.ObsType = {2, 2};
+    QChart* chart = form->Chart1->chart();
+    const qsizetype seriesCount = chart->series().size();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+
+    // The first stretch is the series itself, from the ground before it to the ground after it.
+    const QList<QPointF> first = form->hblSeries->points();
+    ASSERT_GE(first.size(), 40);
+    EXPECT_GT(first.front().x(), 9.9);
+    EXPECT_LT(first.back().x(), 12.1);
+    EXPECT_EQ(first.front(), form->hgtSeries->at(static_cast<int>(std::lround(first.front().x() / 0.04995))));
+    // The second stretch is a line of its own in the same look, outside the legend.
+    ASSERT_EQ(chart->series().size(), seriesCount + 1);
+    auto* second = qobject_cast<QLineSeries*>(chart->series().back());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->pen(), form->hblSeries->pen());
+    EXPECT_GT(second->points().front().x(), 29.9);
+    EXPECT_LT(second->points().back().x(), 31.1);
+    EXPECT_EQ(second->attachedAxes(), form->hblSeries->attachedAxes());
+    for (QLegendMarker* marker : chart->legend()->markers(second)) EXPECT_FALSE(marker->isVisible());
+    EXPECT_EQ(form->hlcSeries->count(), 0);  // no vegetation: the grey terrain line is the one seen
+
+    form->TraceClear();  // the further line goes with the series
+    EXPECT_EQ(chart->series().size(), seriesCount);
+    EXPECT_EQ(form->hblSeries->count(), 0);
 }
 
 TEST_F(LinkCalculation, APathOverAMissingHeightTileNamesIt) {

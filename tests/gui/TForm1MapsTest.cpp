@@ -272,6 +272,8 @@ TEST_F(MapsPage, LegendLabelsFitEachNewTextAndMissingTilesAreNamed) {
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_TRUE(recorder.messages[0].startsWith("Нет тайлов высот в GeoData/SRTM3: N55W005, N55W003. "))
         << recorder.messages[0].toStdString();
+    EXPECT_EQ(form->MapsTilesNote->text(), recorder.messages[0]);  // and the note stays on the page
+    EXPECT_TRUE(form->MapsTilesNote->isVisible());
     EXPECT_FALSE(form->Label110->isVisible());
 }
 

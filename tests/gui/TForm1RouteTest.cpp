@@ -84,6 +84,11 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     ASSERT_EQ(recorder.messages.size(), 2);
     EXPECT_TRUE(recorder.messages[0].contains("Нет тайлов подстилающей поверхности в GeoData/LCV: ")) << recorder.messages[0].toStdString();
     EXPECT_EQ(recorder.messages[1], "Расчет окончен");
+    EXPECT_EQ(form->RouteTilesNote->text(), recorder.messages[0]);
+    form->Button17->click();  // the same tiles again: the note on the page tells of them
+    EXPECT_EQ(recorder.messages.size(), 3);
+    EXPECT_EQ(recorder.messages.back(), "Расчет окончен");
+    EXPECT_EQ(form->RouteTilesNote->text(), recorder.messages[0]);
     EXPECT_EQ(Cell(2, 3), "0");
     EXPECT_EQ(Cell(0, 1), "1");
     EXPECT_FALSE(Cell(3, 1).isEmpty());

@@ -120,6 +120,7 @@ TEST_F(TropoCalculation, CalculateFillsResultsAndChart) {
     ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
     // No land-cover tiles: the user is told, and the results are shown all the same.
     EXPECT_EQ(recorder.messages, QStringList{kNoLandCover});
+    EXPECT_EQ(form->TropoTilesNote->text(), kNoLandCover);
 
     EXPECT_EQ(form->Label118->text(), "123.53");
     EXPECT_EQ(form->Label120->text(), "144");

@@ -1,7 +1,9 @@
 #include "platform/FieldExit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "platform/Guarded.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 // Set while an exit handler or a focus hand-back runs: focus changes then are the program's own.
 int g_handlingExit = 0;
+// Set when a field handed the focus back since the last exit began.
+bool g_fieldRejected = false;
 
 struct HandlingExit {
     HandlingExit() { ++g_handlingExit; }
@@ -28,7 +32,49 @@ bool LeavesTheField(const QFocusEvent& event) {
 
 }  // namespace
 
-FieldExits::FieldExits(QWidget* owner) : QObject(nullptr), owner_(owner) {}
+// The press that moves the focus is delivered to the clicked control only after
+// the field's exit has run. When the exit rejected the field, that press and its
+// release are taken away here, so the control neither goes down nor acts.
+class VoidedClick : public QObject {
+public:
+    ~VoidedClick() override { Stop(); }
+
+    // Voids the press now being delivered; a press that does not follow before
+    // the event loop turns (the focus left by other means) voids nothing.
+    void Arm() {
+        if (state_ == State::Idle) qApp->installEventFilter(this);
+        state_ = State::Press;
+        QMetaObject::invokeMethod(this, [this] { if (state_ == State::Press) Stop(); }, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (state_ != State::Press) return false;
+                state_ = State::Release;
+                return true;
+            case QEvent::MouseButtonRelease:
+                if (state_ != State::Release) return false;
+                if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) Stop();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    enum class State { Idle, Press, Release };
+    void Stop() {
+        if (state_ != State::Idle && qApp) qApp->removeEventFilter(this);
+        state_ = State::Idle;
+    }
+    State state_ = State::Idle;
+};
+
+FieldExits::FieldExits(QWidget* owner)
+    : QObject(nullptr), owner_(owner), voidedClick_(std::make_unique<VoidedClick>()) {}
 
 FieldExits::~FieldExits() {
     for (auto& [edit, handler] : handlers_) edit->removeEventFilter(this);
@@ -51,7 +97,10 @@ bool FieldExits::eventFilter(QObject* watched, QEvent* event) {
         const auto found = handlers_.find(watched);
         if (found != handlers_.end()) {
             HandlingExit guard;
+            g_fieldRejected = false;
             Platform::RunGuarded(owner_, found->second);
+            if (g_fieldRejected && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                voidedClick_->Arm();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -60,6 +109,7 @@ bool FieldExits::eventFilter(QObject* watched, QEvent* event) {
 void RejectField(QLineEdit* edit) {
     if (!edit->isModified()) return;
     HandlingExit guard;
+    g_fieldRejected = true;
     edit->setText(QStringLiteral(" "));
     edit->setFocus(Qt::OtherFocusReason);
 }

@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 class QLineEdit;
 class QWidget;
+class VoidedClick;
 
 // Exit handlers of edit fields: a field's handler runs every time the keyboard
 // focus leaves it for another control of its window (Tab, click, a control taking
@@ -17,7 +19,10 @@ class QWidget;
 // program last wrote it: a value the page wrote itself never holds the focus. The other field that the user was moving to loses the
 // focus again by that; this is not an exit of that field, so two rejected fields can
 // never hand the focus back and forth. Exits that happen while a handler runs are
-// not handlers' business either and are ignored.
+// not handlers' business either and are ignored. A click that left a field which
+// then took the focus back does nothing else: the button, grid or box clicked
+// does not act on it, so nothing is calculated, saved or exported with the value
+// the field went back to.
 //
 // The owner keeps the object as its last member, so no handler runs once the owner
 // is being destroyed.
@@ -36,6 +41,7 @@ protected:
 private:
     QWidget* owner_;
     std::unordered_map<QObject*, std::function<void()>> handlers_;
+    std::unique_ptr<VoidedClick> voidedClick_;
 };
 
 // Blanks a rejected field (a single blank) and gives it the keyboard focus back;

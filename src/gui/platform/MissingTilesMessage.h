@@ -1,13 +1,30 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace Platform {
 
-// Shows the missing-tiles note of a calculation or map build, if there is one.
-void ShowMissingTiles(QWidget* parent, const std::vector<std::string>& hgtTiles, const std::vector<std::string>& lcvTiles);
+// What the user is told about the tiles a calculation or map build missed. The
+// note stays on the page that calculated, in its own label, until the page's next
+// calculation writes its own (none when nothing was missing); a message box shows
+// it as well, but only the first time this set of tiles is met while the program runs.
+class MissingTilesNotice {
+public:
+    void Show(QWidget* parent, QLabel* pageNote, const std::vector<std::string>& hgtTiles,
+              const std::vector<std::string>& lcvTiles);
+
+private:
+    std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> told_;
+};
+
+// A page's label for the note: wrapped to the width the page gives it, hidden
+// while empty. Given a fixed size, it takes a smaller print where the note needs it.
+QLabel* NewMissingTilesLabel(const char* name);
 
 }  // namespace Platform

@@ -16,8 +16,8 @@ QChart* NewProfileChart(const char* title);
 // station names are escaped rather than read as markup.
 void SetPlainTitle(QChart* chart, const std::string& text);
 
-// Shows a profile chart: each series filled in one step with its points,
-// leaving out those that are not finite; the first horizontal and vertical
+// Shows a profile chart: each series filled in one step with its points, its
+// line broken at those that are not finite, which are left out (LineSeries); the first horizontal and vertical
 // axes fitted to what is drawn and rounded to the path length of `profile`
 // (RoundProfileAxes); the title `text` as typed. `series` and `points` go in pairs.
 void ShowProfileChart(QChart* chart, std::span<QLineSeries* const> series,

@@ -33,6 +33,18 @@ std::vector<ChartPoint> FinitePoints(std::span<const ChartPoint> points, AxisRan
     return finite;
 }
 
+std::vector<std::vector<ChartPoint>> FiniteLines(std::span<const ChartPoint> points, AxisRange& x, AxisRange& y) {
+    std::vector<std::vector<ChartPoint>> lines;
+    auto begin = points.begin();
+    while (begin != points.end()) {
+        const auto end = std::find_if(begin, points.end(),
+                                      [](const ChartPoint& p) { return !std::isfinite(p.X) || !std::isfinite(p.Y); });
+        if (end != begin) lines.push_back(FinitePoints(std::span(begin, end), x, y));
+        begin = end == points.end() ? end : end + 1;
+    }
+    return lines;
+}
+
 void ReplaceFinite(QLineSeries* series, const QList<QPointF>& points, AxisRange& x, AxisRange& y) {
     std::vector<ChartPoint> all;
     all.reserve(static_cast<std::size_t>(points.size()));

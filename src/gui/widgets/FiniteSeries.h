@@ -23,6 +23,10 @@ struct AxisRange {
 // The points of which both coordinates are finite; widens the axis ranges by them.
 std::vector<ChartPoint> FinitePoints(std::span<const ChartPoint> points, AxisRange& x, AxisRange& y);
 
+// The lines of `points`, split at every point that is not finite (kLineBreak
+// among them) and left out there; widens the axis ranges by the points kept.
+std::vector<std::vector<ChartPoint>> FiniteLines(std::span<const ChartPoint> points, AxisRange& x, AxisRange& y);
+
 // Fills a chart series in one step with the points of which both coordinates
 // are finite, at the resolution of its plot area (ShowAtScreenResolution),
 // and widens the axis ranges by them.

@@ -6,6 +6,8 @@
 
 namespace {
 constexpr int kDistanceTicks = 10;
+
+QValueAxis* DistanceAxis(QChart* chart) { return qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0)); }
 }  // namespace
 
 double RoundTickStep(double span, int ticks) {
@@ -17,16 +19,23 @@ double RoundTickStep(double span, int ticks) {
     return 10 * power;
 }
 
+void ResetDistanceTicks(QChart* chart) {
+    if (QValueAxis* distance = DistanceAxis(chart)) distance->setTickType(QValueAxis::TicksFixed);
+}
+
 void RoundProfileAxes(QChart* chart, const std::vector<ChartPoint>& profile) {
     if (profile.empty()) return;
     const double length = profile.back().X;
     const double step = RoundTickStep(length, kDistanceTicks);
     if (step == 0) return;
-    if (auto* distance = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0))) {
+    if (QValueAxis* distance = DistanceAxis(chart)) {
+        // The step goes with its range: the range is set while the ticks are
+        // fixed, and the round ticks are switched on once both fit.
+        distance->setTickType(QValueAxis::TicksFixed);
         distance->setRange(0, length);
-        distance->setTickType(QValueAxis::TicksDynamic);
         distance->setTickAnchor(0);
         distance->setTickInterval(step);
+        distance->setTickType(QValueAxis::TicksDynamic);
         distance->setLabelFormat("%g");
     }
     if (auto* height = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0))) {

@@ -1,5 +1,6 @@
 #include "pages/radiolink/LinkClearance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,6 +26,22 @@ void StoreClamped(const LargestIntrusion& largest, double& value, double& index)
 }
 
 }  // namespace
+
+std::vector<ChartPoint> ClutterLines(const LinkClearance& c, std::span<const double> clutter) {
+    std::vector<ChartPoint> lines;
+    const std::size_t points = std::min(c.X.size(), clutter.size());
+    const auto on = [&](std::size_t i) { return ChartPoint{c.X[i], c.Ground[i] + clutter[i]}; };
+    for (std::size_t i = 0; i < points; ++i) {
+        if (clutter[i] != 0) {
+            if (i > 0 && clutter[i - 1] == 0) lines.push_back(on(i - 1));  // rises from the ground before
+            lines.push_back(on(i));
+        } else if (i > 0 && clutter[i - 1] != 0) {
+            lines.push_back(on(i));  // comes down to the ground after
+            lines.push_back(kLineBreak);
+        }
+    }
+    return lines;
+}
 
 bool PathIsComplete(const PathProfile& path) {
     if (path.N < 1) return false;
@@ -120,8 +137,7 @@ LinkChart ClearanceChart(const LinkGeometry& g, const LinkClearance& c, const Cl
 
     LinkChart chart;
     auto& s = chart.Series;
-    for (auto series : {hgtSeries, fh1Series, fh2Series, fl1Series, fl2Series, hlcSeries, hblSeries})
-        s[series].reserve(points);
+    for (auto series : {hgtSeries, fh1Series, fh2Series, fl1Series, fl2Series}) s[series].reserve(points);
     for (std::size_t i = 0; i < points; ++i) {
         const double x = c.X[i], g = c.Ground[i], l = c.Sight[i];
         s[hgtSeries].push_back({x, g});
@@ -129,9 +145,9 @@ LinkChart ClearanceChart(const LinkGeometry& g, const LinkClearance& c, const Cl
         s[fh2Series].push_back({x, l + c.Zone1[i]});
         s[fl1Series].push_back({x, l - c.Zone2[i]});
         s[fl2Series].push_back({x, l + c.Zone2[i]});
-        s[hlcSeries].push_back({x, g + c.Vegetation[i]});
-        s[hblSeries].push_back({x, g + c.Buildings[i]});
     }
+    s[hlcSeries] = ClutterLines(c, c.Vegetation);
+    s[hblSeries] = ClutterLines(c, c.Buildings);
     for (std::size_t i = 0; i < points; ++i) {
         if (water[i] >= 0.01) s[hseSeries].push_back({c.X[i], (rules.WaterOnGround ? c.Ground[i] : c.Bulge[i]) + water[i]});
     }

@@ -79,5 +79,12 @@ LinkClearance MeasureClearance(const LinkGeometry& geometry, const ClearanceRule
 // the largest lies below 0).
 LinkClearance BuildClearance(AppState& state, const ClearanceRules& rules);
 
-// The chart's points for the picture, without a title.
+// The line of a clutter layer over the ground (G_i + clutter_i): one line for
+// each stretch of points with clutter, from the ground point before it to the
+// ground point after it, the lines apart (kLineBreak between them); nothing
+// where there is no clutter, so the terrain line shows there.
+std::vector<ChartPoint> ClutterLines(const LinkClearance& clearance, std::span<const double> clutter);
+
+// The chart's points for the picture, without a title: the vegetation and
+// building series as ClutterLines.
 LinkChart ClearanceChart(const LinkGeometry& geometry, const LinkClearance& clearance, const ClearanceRules& rules);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ChartPoint {
     double X;  // km from station 1
     double Y;  // m above sea level
 };
+
+// Ends a series' line: the points after it start a new line.
+inline constexpr ChartPoint kLineBreak{0, std::numeric_limits<double>::quiet_NaN()};
 
 // Chart1's line series, in the chart's order.
 enum LinkSeries {

@@ -80,6 +80,37 @@ void ExpectSeries(const std::vector<ChartPoint>& series, const std::vector<doubl
     }
 }
 
+// A clutter series read back as its lines: per line, each point's index on the
+// path (x / 0.25 km) with its height above the ground line.
+using ClutterLine = std::vector<std::pair<int, double>>;
+std::vector<ClutterLine> LinesAboveGround(const std::vector<ChartPoint>& series, const std::vector<ChartPoint>& ground) {
+    std::vector<ClutterLine> lines(1);
+    for (const ChartPoint& p : series) {
+        if (std::isnan(p.Y)) {
+            lines.emplace_back();
+            continue;
+        }
+        const int i = static_cast<int>(std::lround(p.X / 0.25));
+        EXPECT_DOUBLE_EQ(p.X, ground.at(i).X);
+        lines.back().emplace_back(i, p.Y - ground.at(i).Y);
+    }
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+void ExpectLines(const std::vector<ChartPoint>& series, const std::vector<ChartPoint>& ground,
+                 const std::vector<ClutterLine>& expected) {
+    const std::vector<ClutterLine> lines = LinesAboveGround(series, ground);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        ASSERT_EQ(lines[k].size(), expected[k].size()) << "line " << k;
+        for (std::size_t j = 0; j < lines[k].size(); ++j) {
+            EXPECT_EQ(lines[k][j].first, expected[k][j].first) << "line " << k;
+            EXPECT_NEAR(lines[k][j].second, expected[k][j].second, 1e-9) << "line " << k << " point " << j;
+        }
+    }
+}
+
 double ExpectedRain(AppState& s, double f, double lat, double lon) {
     const double rate = RainRate(ItuDir(), lat, lon, s.LinkIn.PTime);
     const RadioLinkInput& in = s.LinkIn;
@@ -148,10 +179,10 @@ TEST(TraceHight, SyntheticLinkAgainstHandValues) {
                                 117.704537, 120});
     ExpectSeries(c[fl2Series], {110, 112.155398, 113.685444, 115.075367, 116.368833, 117.575367, 118.685444,
                                 119.655398, 120});
-    ExpectSeries(c[hlcSeries], {105, 108.025735, 108.044118, 112.055147, 114.558824, 110.105147, 117.044118,
-                                112.025735, 100});
-    ExpectSeries(c[hblSeries], {105, 108.025735, 105.044118, 112.055147, 114.558824, 110.055147, 118.044118,
-                                113.025735, 100});
+    // Vegetation and buildings are drawn only where there are some, each stretch
+    // from the ground before it to the ground after it.
+    ExpectLines(c[hlcSeries], c[hgtSeries], {{{1, 0}, {2, 3}, {3, 0}}, {{4, 0}, {5, 0.05}, {6, 0}}});
+    ExpectLines(c[hblSeries], c[hgtSeries], {{{5, 0}, {6, 1}, {7, 1}, {8, 0}}});
     // Water 0.01 m above the ground line.
     ASSERT_EQ(c[hseSeries].size(), 2u);
     EXPECT_NEAR(c[hseSeries][0].Y, 108.035735, 5e-7);
@@ -283,10 +314,10 @@ TEST(TraceLow, ObstacleBoundsAndTypes) {
     for (int i = 0; i <= 8; ++i) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(c[hgtSeries][i].Y - base[hgtSeries][i].Y, i >= 7 ? 1 : 0);
-        const double vegetation = i == 2 ? 2 : i == 3 || i == 4 ? 5 : 0;
-        EXPECT_NEAR(c[hlcSeries][i].Y - base[hlcSeries][i].Y, vegetation + (i >= 7 ? 1 : 0), 1e-12);
-        EXPECT_NEAR(c[hblSeries][i].Y - base[hblSeries][i].Y, (i == 7 ? 4 : 0) + (i >= 7 ? 1 : 0), 1e-12);
     }
+    ExpectLines(c[hlcSeries], c[hgtSeries], {{{1, 0}, {2, 2}, {3, 5}, {4, 5}, {5, 0.05}, {6, 0}}});
+    ExpectLines(c[hblSeries], c[hgtSeries], {{{6, 0}, {7, 4}, {8, 0}}});
+    EXPECT_TRUE(base[hblSeries].empty());  // no buildings: nothing drawn
     EXPECT_EQ(Ys(c[h2antSeries]), (std::vector<double>{101, 121}));
     EXPECT_EQ(Ys(c[hLOSSeries]), (std::vector<double>{110, 121}));
     // The line of sight and the zones keep the plain end-point terrain.
