@@ -33,6 +33,7 @@ void BuildPath(AppState& state) {
 
 TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir) {
     TropoInput& in = state.TropoIn;
+    state.Calculated.TropoCalc.reset();
     state.Refr.MidLat = (in.Lat1 + in.Lat2) * 0.5;
     state.Refr.MidLon = (in.Lon1 + in.Lon2) * 0.5;
     GeoParam(state.Refr, in.PTime, in.QTime, mapDir);
@@ -40,5 +41,6 @@ TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir) 
 
     TropoOutcome outcome = TraceTropo(state, mapDir);
     KeepStationsAsDetectors(in);
+    if (!outcome.NoScatter) RecordTropoCalculation(state);
     return outcome;
 }
