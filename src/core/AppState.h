@@ -4,6 +4,7 @@
 #include "geodata/TileMosaic.h"
 #include "pages/aircraft/GroundAirInput.h"
 #include "pages/aircraft/GroundAirResult.h"
+#include "pages/ResultRecords.h"
 #include "pages/calculator/CalcState.h"
 #include "pages/maps/MapGrids.h"
 #include "pages/radiolink/LinkBuildRecord.h"
@@ -44,4 +45,5 @@ struct AppState {
     RouteResult RouteRes;
     PathProfile RoutePath;   // the current point's path with its terrain, land cover and clutter
     TileMosaic RouteMosaic;  // tiles of the whole route, kept until the next route calculation
+    ResultRecords Calculated;  // what each page's last results were calculated for
 };

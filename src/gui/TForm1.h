@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <bitset>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -391,6 +392,8 @@ public:
     void Edit111Exit();
     void ComboBox4Change();
     void ComboBox5Change();
+    // A coordinate cell of the point grid edited by the user (rows 1 to 100).
+    void StringGrid1SetEditText(int column, int row);
     void Button17Click();
     QLineEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr, *Edit96 = nullptr, *Edit97 = nullptr,
               *Edit98 = nullptr, *Edit99 = nullptr, *Edit100 = nullptr, *Edit101 = nullptr, *Edit102 = nullptr,
@@ -487,8 +490,10 @@ private:
     void BuildRouteGrid();
     void RouteFieldExit(QLineEdit* edit);
     void ShowRoutePoint(int k, const LinkChart& chart);
-    // Cell (column, row) of the point grid, rows 1 to 100.
-    void SetRouteCell(int column, int row, const std::string& text);
+    // Grid row 1 to 100 from RouteIn's point, its result cells empty.
+    void ShowRouteRow(int row);
+    // Every row from RouteIn, rows typed but not read included: a new route.
+    void ShowRoutePoints();
     // The two coverage exports, and the presets of a page.
     void ExportCoverage(CoverageKmlKind kind);
     void LinkPresetClick(LinkPreset preset);
@@ -513,5 +518,7 @@ private:
     // "Трасса"
     std::vector<std::pair<const RouteFieldRule*, QLineEdit*>> routeFields_;
     std::vector<QLineSeries*> routeProfileSeries_;  // Chart5's, in the chart's order
+    // Grid rows whose typed text is not a number and so not in RouteIn; a refresh leaves them.
+    std::bitset<RouteInput::MaxPoints + 1> routeRowsUnread_;
     std::unique_ptr<FieldExits> fieldExits_;   // last: no exit handler runs while the window is destroyed
 };

@@ -16,8 +16,9 @@
 void TForm1::SetID_4() {
     GroundAirInput& in = state_.AirIn;
     for (const auto& [rule, edit] : airFields_) edit->setText(QString::fromStdString(NumericFieldText(in, *rule)));
-    // The box offers "V" and "H" only; any other value keeps its present item.
-    if (const int item = PolarizationItem(in.Polarization); item < ComboBox3->count()) ComboBox3->setCurrentIndex(item);
+    // The box offers "V" and "H" only; any other value, which counts as circular, shows no item.
+    const int item = PolarizationItem(in.Polarization);
+    ComboBox3->setCurrentIndex(item < ComboBox3->count() ? item : -1);
     UpdateAirTimes(in);
     Label217->setText(QString::fromStdString(FormatRounded(LostMinutesPerYear(in.QTime))));
     StoreAirPotentials(in, state_.AirRes);

@@ -49,6 +49,7 @@ void TForm1::MenuItem9Click() {
         OpenDialog5, [this](std::string_view bytes) { ReadRouteFile(state_, bytes); },
         [this] {
             PageControl1->setCurrentIndex(4);
+            ShowRoutePoints();
             SetID_5();
         });
 }

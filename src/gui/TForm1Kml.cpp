@@ -9,7 +9,6 @@
 #include "files/WholeFile.h"
 #include "pages/maps/MapsFit.h"
 #include "platform/Messages.h"
-#include "text/NumberText.h"
 
 void TForm1::MenuItem10Click() {
     PageControl1->setCurrentIndex(4);
@@ -27,12 +26,7 @@ void TForm1::MenuItem10Click() {
     TakeRouteKml(in, points);
     for (QLineEdit* edit : {Edit112, Edit113})
         edit->setText(QString::fromStdString(NumericFieldText(in, RouteFieldRuleOf(edit->objectName().toStdString()))));
-    for (int r = 1; r <= RouteInput::MaxPoints; ++r) {
-        const bool taken = r < in.PointCount;
-        SetRouteCell(0, r, std::to_string(r));
-        SetRouteCell(1, r, taken ? FormatGeneral(in.PtLat[r]) : "0");
-        SetRouteCell(2, r, taken ? FormatGeneral(in.PtLon[r]) : "0");
-    }
+    ShowRoutePoints();
     if (const std::optional<std::string> notice = RouteKmlCutNotice(points))
         Platform::ShowMessage(this, QString::fromStdString(*notice));
 }

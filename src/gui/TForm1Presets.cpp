@@ -44,5 +44,6 @@ void TForm1::MenuItem21Click() {
     StringGrid1->clearContents();
     PageControl1->setCurrentIndex(4);
     ApplyRoutePreset(state_.RouteIn);
+    ShowRoutePoints();
     SetID_5();
 }

@@ -36,7 +36,7 @@ void TForm1::MenuItem29Click() {
         0, SaveDialog1, [this](const ClockReading& clock) { return RadioLinkBaseName(state_, clock); },
         [this](const fs::path& chosen, const ClockReading& clock) {
             const ReportFiles files = ReportFilesFor(chosen);
-            chartPictures_.Save(Chart1, files.Picture());
+            if (CurrentLinkResults(state_)) chartPictures_.Save(Chart1, files.Picture());
             return ReportPage{files, RadioLinkReportLines(state_, clock, PathText(files.Picture().filename()))};
         });
 }
@@ -46,7 +46,7 @@ void TForm1::MenuItem18Click() {
         2, SaveDialog2, [this](const ClockReading& clock) { return TropoReportName(state_, clock); },
         [this](const fs::path& chosen, const ClockReading& clock) {
             const ReportFiles files = ReportFilesFor(chosen);
-            chartPictures_.Save(Chart2, files.Picture());
+            if (CurrentTropoResults(state_)) chartPictures_.Save(Chart2, files.Picture());
             return ReportPage{files, TropoReportLines(state_, clock, PathText(files.Picture().filename()))};
         });
 }
@@ -54,7 +54,7 @@ void TForm1::MenuItem18Click() {
 void TForm1::MenuItem1Click() {
     RunReport(3, SaveDialog4, GroundAirReportName, [this](const fs::path& chosen, const ClockReading& clock) {
         const ReportFiles files = ReportFilesFor(chosen);
-        chartPictures_.Save(Chart4, files.Picture());
+        if (FlightChartCurrent(state_)) chartPictures_.Save(Chart4, files.Picture());
         return ReportPage{files, GroundAirReportLines(state_, clock, PathText(files.Picture().filename()))};
     });
 }
@@ -66,7 +66,7 @@ void TForm1::MenuItem30Click() {
             // The point pictures of the last route calculation lie in "tmp", which
             // is emptied at every start: the report keeps copies of its own.
             const ReportFiles files = ReportFilesFor(chosen);
-            CopyRoutePictures(state_.RouteIn, "tmp", files.PictureFolder());
+            CopyRoutePictures(state_, "tmp", files.PictureFolder());
             return ReportPage{files, RouteReportLines(state_, clock, PathText(files.PictureFolder().filename()))};
         });
 }

@@ -1,6 +1,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "pages/NameField.h"
 #include "files/Folders.h"
 #include "pages/Availability.h"
+#include "pages/ResultRecords.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/route/RouteCalculation.h"
 #include "pages/route/RoutePath.h"
@@ -26,9 +28,11 @@
 namespace {
 
 // Grid cell (column, row) for rows 1 to 100; the header stands for row 0.
+// Written by the program, the grid tells nobody: only the user's typing is an edit.
 QTableWidgetItem* Cell(QTableWidget* grid, int column, int row) {
     QTableWidgetItem* item = grid->item(row - 1, column);
     if (!item) {
+        const QSignalBlocker quiet(grid);
         item = new QTableWidgetItem;
         if (column == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         grid->setItem(row - 1, column, item);
@@ -37,22 +41,25 @@ QTableWidgetItem* Cell(QTableWidget* grid, int column, int row) {
 }
 
 void SetCell(QTableWidget* grid, int column, int row, const std::string& text) {
-    Cell(grid, column, row)->setText(QString::fromStdString(text));
+    QTableWidgetItem* item = Cell(grid, column, row);
+    const QSignalBlocker quiet(grid);
+    item->setText(QString::fromStdString(text));
+}
+
+constexpr int kFirstResultColumn = 3;
+
+void ClearResults(QTableWidget* grid, int row) {
+    for (int c = kFirstResultColumn; c < grid->columnCount(); ++c) SetCell(grid, c, row, "");
 }
 
 }  // namespace
 
 void TForm1::SetID_5() {
     RouteInput& in = state_.RouteIn;
-    for (int r = 1; r <= RouteInput::MaxPoints; ++r)
-        for (int c = 0; c < StringGrid1->columnCount(); ++c) SetCell(StringGrid1, c, r, "");
     Edit93->setText(QString::fromStdString(in.FixedName));
     Edit94->setText(QString::fromStdString(in.MobileName));
-    for (int r = 1; r <= RouteInput::MaxPoints; ++r) {
-        SetCell(StringGrid1, 0, r, std::to_string(r));
-        SetCell(StringGrid1, 1, r, FormatGeneral(in.PtLat[r]));
-        SetCell(StringGrid1, 2, r, FormatGeneral(in.PtLon[r]));
-    }
+    for (int r = 1; r <= RouteInput::MaxPoints; ++r)
+        if (!routeRowsUnread_[r]) ShowRouteRow(r);  // a row typed but not read keeps its text
     for (const auto& [rule, edit] : routeFields_) edit->setText(QString::fromStdString(NumericFieldText(in, *rule)));
     ComboBox4->setCurrentIndex(PolarizationItem(in.Polarization));
     ComboBox5->setCurrentIndex(in.Season == 0 ? 0 : 1);
@@ -60,7 +67,27 @@ void TForm1::SetID_5() {
     Label72->setText(QString::fromStdString(FormatRounded(LostMinutesPerYear(in.QTime))));
 }
 
-void TForm1::SetRouteCell(int column, int row, const std::string& text) { SetCell(StringGrid1, column, row, text); }
+void TForm1::ShowRouteRow(int row) {
+    const RouteInput& in = state_.RouteIn;
+    SetCell(StringGrid1, 0, row, std::to_string(row));
+    SetCell(StringGrid1, 1, row, FormatGeneral(in.PtLat[row]));
+    SetCell(StringGrid1, 2, row, FormatGeneral(in.PtLon[row]));
+    ClearResults(StringGrid1, row);
+}
+
+void TForm1::ShowRoutePoints() {
+    routeRowsUnread_.reset();
+    for (int r = 1; r <= RouteInput::MaxPoints; ++r) ShowRouteRow(r);
+}
+
+void TForm1::StringGrid1SetEditText(int column, int row) {
+    if (column != 1 && column != 2) return;
+    const bool read = TakeTypedRouteRow(
+        state_.RouteIn, row, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
+        [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
+    routeRowsUnread_[row] = !read;
+    if (!read || !RoutePointCurrent(state_, row)) ClearResults(StringGrid1, row);
+}
 
 void TForm1::TraceClear_5() {
     for (QLineSeries* series : routeProfileSeries_) series->clear();
@@ -135,6 +162,7 @@ void TForm1::Button17Click() {
     TakeRouteCells(
         in, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
         [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
+    routeRowsUnread_.reset();
     in.PointCount = CountRoutePoints(in);
     QStringList pointProblems;
     for (const std::string& problem : PointsAtFixedStation(in)) pointProblems << QString::fromStdString(problem);

@@ -165,6 +165,9 @@ void TForm1::BuildRouteGrid() {
         StringGrid1->setColumnWidth(c, kGridColumns[c].width);
     }
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        Platform::RunGuarded(this, [&] { StringGrid1SetEditText(item->column(), item->row() + 1); });
+    });
     StringGrid1->setFocusPolicy(Qt::ClickFocus);  // the Tab key passes the grid by
     StringGrid1->setTabKeyNavigation(false);
 }

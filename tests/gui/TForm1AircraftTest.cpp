@@ -69,13 +69,15 @@ TEST_F(AircraftPage, RefreshShowsTheInputSetAndThePotentials) {
     EXPECT_EQ(form->Edit89->text(), "44");
 }
 
-TEST_F(AircraftPage, PolarisationBoxKeepsItsItemForAnyOtherValue) {
+TEST_F(AircraftPage, PolarisationBoxShowsTheValueTheInputSetHolds) {
+    EXPECT_EQ(form->ComboBox3->currentText(), "V");  // from the start, as the input set holds it
+    EXPECT_EQ(form->state().AirIn.Polarization, "V");
     form->ComboBox3->setCurrentIndex(1);
     emit form->ComboBox3->activated(1);
     EXPECT_EQ(form->state().AirIn.Polarization, "H");
-    form->state().AirIn.Polarization = "C";
+    form->state().AirIn.Polarization = "C";  // as a data file may hold it: neither item
     form->SetID_4();
-    EXPECT_EQ(form->ComboBox3->currentIndex(), 1);
+    EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
     form->state().AirIn.Polarization = "V";
     form->SetID_4();
     EXPECT_EQ(form->ComboBox3->currentIndex(), 0);

@@ -4,12 +4,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <fstream>
 
 #include "FileDialogFixture.h"
 #include "MapsPageFixture.h"
 #include "files/CoverageKml.h"
+#include "files/RouteDataFile.h"
+#include "files/RouteReport.h"
 #include "files/WholeFile.h"
+#include "pages/route/RoutePoints.h"
 
 namespace {
 
@@ -48,6 +52,7 @@ protected:
         form->StringGrid1->item(0, 3)->setText("результат");
     }
     QString Cell(int column, int row) const { return form->StringGrid1->item(row - 1, column)->text(); }
+    void SetCellText(int row, const QString& longitude) { form->StringGrid1->item(row - 1, 2)->setText(longitude); }
     // Everything of the page the import may change.
     QStringList Shown() const {
         QStringList shown = {form->Edit112->text(), form->Edit113->text()};
@@ -71,11 +76,11 @@ TEST_F(RouteKmlImport, RouteAsMapProgramsWriteItFillsThePointsAndTheGrid) {
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet5);
 
     const RouteInput& in = form->state().RouteIn;
-    EXPECT_EQ(in.PointCount, 3);
+    EXPECT_EQ(in.PointCount, 2);
     EXPECT_EQ(in.PtLat[0], 55.7);
     EXPECT_EQ(in.PtLon[0], -3.2);
     EXPECT_EQ(in.PtLat[2], 55.85);
-    EXPECT_EQ(in.PtLat[3], 1);  // points after the file's keep their values
+    EXPECT_EQ(in.PtLat[3], 0);  // the import is the whole route
     EXPECT_EQ(form->Edit112->text(), "55.700000");
     EXPECT_EQ(form->Edit113->text(), "-3.200000");
     EXPECT_EQ(Cell(1, 1), "55.6");
@@ -83,8 +88,41 @@ TEST_F(RouteKmlImport, RouteAsMapProgramsWriteItFillsThePointsAndTheGrid) {
     EXPECT_EQ(Cell(0, 3), "3");
     EXPECT_EQ(Cell(1, 3), "0");
     EXPECT_EQ(Cell(2, 100), "0");
-    EXPECT_EQ(Cell(3, 1), "результат");  // only the coordinate columns are written
+    EXPECT_EQ(Cell(3, 1), "");  // results of the route before are gone
     EXPECT_EQ(form->Edit111->text(), "99.9");  // no refresh of the page
+}
+
+TEST_F(RouteKmlImport, AnImportOverALongerRouteLeavesOnlyTheImportedPoints) {
+    form->MenuItem21->trigger();  // "Трасса": five points
+    SetCellText(2, "-3,3");       // typed, not a number, not taken
+    const QString file = InFolder(folder_, "три.kml");
+    WriteFile(file, kToolKml);
+    const QString saved = InFolder(folder_, "трасса.dat");
+    dialogs.answers = {file, saved};
+    form->MenuItem10->trigger();
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+    RouteInput& in = form->state().RouteIn;
+    EXPECT_EQ(in.PointCount, 2);
+    EXPECT_EQ(Cell(2, 2), "-3.4");
+    // A refresh, the saved file and the report show the same two points.
+    EnterAndTab(form->Edit111, "99.9");
+    for (int r = 3; r <= 5; ++r) {
+        EXPECT_EQ(in.PtLat[r], 0) << r;
+        EXPECT_EQ(Cell(1, r), "0") << r;
+        EXPECT_EQ(Cell(2, r), "0") << r;
+    }
+    form->MenuItem28->trigger();
+    const std::optional<std::string> written = ReadWholeFile(Platform::ToPath(saved));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(CountRoutePoints(ParseRouteFile(*written, RouteInput{})), 2);
+    const std::vector<std::string> report = RouteReportLines(form->state(), ReadClock(), "x");
+    const auto has = [&](const std::string& row) {
+        return std::find(report.begin(), report.end(), row) != report.end();
+    };
+    EXPECT_TRUE(has("<tr><td>2</td><td>55.85</td><td>-3.4</td><td>---</td><td>---</td><td>---</td><td>---</td>"
+                    "<td>---</td></tr>"));
+    EXPECT_FALSE(std::any_of(report.begin(), report.end(),
+                             [](const std::string& line) { return line.starts_with("<tr><td>3</td>"); }));
 }
 
 TEST_F(RouteKmlImport, CancelUnreadableOrBadFileChangesNothing) {
@@ -114,7 +152,7 @@ TEST_F(RouteKmlImport, PointsLeftOutAreToldOnceAfterTheImport) {
     form->MenuItem10->trigger();
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_TRUE(recorder.messages[0].contains("1 - 32"));
-    EXPECT_EQ(form->state().RouteIn.PointCount, 33);
+    EXPECT_EQ(form->state().RouteIn.PointCount, 32);
     EXPECT_EQ(Cell(2, 32), "-3.32");
     EXPECT_EQ(Cell(2, 33), "0");
 }

@@ -136,6 +136,7 @@ TEST_F(LinkFile, FailedSaveReportsAnErrorAndKeepsTheOldFile) {
 TEST_F(LinkFile, ReportWritesPageAndPictureAndOpensThePage) {
     form->state().LinkIn.Name1 = "А<&>";
     form->state().LinkIn.Name2 = "Б";
+    RecordLinkCalculation(form->state());  // results for these inputs, so the report has the chart
     form->PageControl1->setCurrentIndex(2);
     const QString base = InFolder("reports/name");  // a chosen "name.htm" keeps its one extension
     dialogs.answers = {base + ".htm"};

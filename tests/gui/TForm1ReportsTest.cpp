@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
 #include <iterator>
@@ -43,6 +45,10 @@ protected:
 TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
     form->state().TropoIn.Name1 = "Юг&<1>";
     form->state().TropoIn.Name2 = "Север";
+    // Each page holds results for its present inputs, so each report has its chart.
+    RecordLinkCalculation(form->state());
+    RecordTropoCalculation(form->state());
+    RecordFlightChart(form->state());
     const struct {
         QAction* TForm1::* item;
         int page;
@@ -132,6 +138,8 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
     in.FixedName = "База";
     in.MobileName = "Авто";
     in.PointCount = 3;
+    form->state().Calculated.RouteCalc = in;  // as a calculation of the three points leaves it
+    form->state().Calculated.RoutePointsDone = 3;
     MakeFolder("tmp");
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
     for (int k = 1; k <= 3; ++k) {
@@ -162,6 +170,58 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
         EXPECT_EQ(shown.width(), 40 + k);
         EXPECT_EQ(shown.pixelColor(0, 0), colours[k - 1]);
     }
+}
+
+// The pages with the sample tiles and the ITU-R maps, for a calculation.
+class ReportsAfterCalculation : public Reports {
+protected:
+    void BeforeStart() override { PutSampleTilesAndMaps(); }
+    // The report page written for the item, and whether its picture was written.
+    std::pair<std::string, bool> Report(QAction* item, const QString& name) {
+        dialogs.answers = {InFolder(name + ".htm")};
+        item->trigger();
+        EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+        return {ReadWholeFile(Platform::ToPath(InFolder(name + ".htm"))).value_or(""),
+                fs::exists(Platform::ToPath(InFolder(name + ".bmp")))};
+    }
+};
+
+TEST_F(ReportsAfterCalculation, AReportShowsNoResultsOfOtherInputs) {
+    const std::pair<QLineEdit*, const char*> link[] = {
+        {form->Edit18, "Tinto"}, {form->Edit19, "Broad Law"}, {form->Edit7, "55.5917"}, {form->Edit15, "-3.6617"},
+        {form->Edit8, "55.4983"}, {form->Edit16, "-3.3517"}, {form->Edit39, "0.4"}, {form->Edit46, "0.4"},
+        {form->Edit17, "99.99"},
+    };
+    for (const auto& [edit, text] : link) EnterAndTab(edit, text);
+    form->Button2->click();
+    const auto [calculated, picture] = Report(form->MenuItem29, "до");
+    EXPECT_TRUE(picture);
+    EXPECT_NE(calculated.find("<img src="), std::string::npos);
+    EXPECT_NE(calculated.find("Потери в свободном пространстве, дБ</td><td colspan=\"2\">111.4</td>"), std::string::npos)
+        << calculated;
+
+    // New frequencies: the results of 0.4 GHz belong to nobody.
+    EnterAndTab(form->Edit39, "15");
+    EnterAndTab(form->Edit46, "15");
+    const auto [changed, changedPicture] = Report(form->MenuItem29, "после");
+    EXPECT_FALSE(changedPicture);
+    EXPECT_EQ(changed.find("<img"), std::string::npos);
+    EXPECT_NE(changed.find("<td colspan=\"2\">15</td>"), std::string::npos);
+    EXPECT_NE(changed.find("Потери в свободном пространстве, дБ</td><td colspan=\"2\">---</td><td colspan=\"2\">---"),
+              std::string::npos)
+        << changed;
+    EXPECT_EQ(changed.find("111.4"), std::string::npos);
+
+    // Nothing calculated on the other pages yet.
+    const auto [tropo, tropoPicture] = Report(form->MenuItem18, "тропо");
+    EXPECT_FALSE(tropoPicture);
+    EXPECT_NE(tropo.find("<tr><td>RSSI, дБ</td><td colspan=\"2\">---</td><td colspan=\"2\">---</td></tr></table>"),
+              std::string::npos)
+        << tropo;
+    EXPECT_FALSE(Report(form->MenuItem1, "ЗС-ЛА").second);
+    form->MenuItem20->trigger();
+    form->Button16->click();
+    EXPECT_TRUE(Report(form->MenuItem1, "ЗС-ЛА 2").second);
 }
 
 TEST_F(Reports, CancelSelectsThePageAndWritesNothing) {

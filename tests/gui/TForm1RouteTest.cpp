@@ -30,8 +30,10 @@ protected:
         form->PageControl1->setCurrentWidget(form->TabSheet5);
     }
     QString Cell(int column, int row) const { return form->StringGrid1->item(row - 1, column)->text(); }
+    // As the cell's editor leaves it, also before the first refresh has made the cell.
     void SetCell(int column, int row, const QString& text) {
-        form->StringGrid1->item(row - 1, column)->setText(text);
+        QAbstractItemModel* model = form->StringGrid1->model();
+        model->setData(model->index(row - 1, column), text);
     }
     void EnterStations() {
         const std::pair<QLineEdit*, const char*> fields[] = {
@@ -67,11 +69,55 @@ TEST_F(RoutePage, FieldsRefreshThePageAndPutTheStoredPointsBackIntoTheGrid) {
     EnterAndTab(form->Edit99, "50");
     EXPECT_EQ(form->Edit99->text(), "50");
 
-    SetCell(1, 1, "55.6");
     SetCell(3, 1, "12");
     EnterAndTab(form->Edit111, "99");
-    EXPECT_EQ(Cell(1, 1), "0");
     EXPECT_EQ(Cell(3, 1), "");
+}
+
+TEST_F(RoutePage, TypedPointsSurviveARefusedCalculationAndEveryRefresh) {
+    EnterTwoPoints();
+    form->Button17->click();  // refused: the start-up values hold no availability
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].startsWith("Расчет не выполнен")) << recorder.messages[0].toStdString();
+    EnterAndTab(form->Edit111, "99.9");
+    EXPECT_EQ(Cell(1, 1), "55.6");
+    EXPECT_EQ(Cell(2, 2), "-3.4");
+
+    // An edited cell is taken when it is left, whatever follows.
+    SetCell(1, 1, "55.71");
+    EnterAndTab(form->Edit97, "40");
+    EXPECT_EQ(Cell(1, 1), "55.71");
+    form->ComboBox4->setCurrentIndex(1);
+    emit form->ComboBox4->activated(1);
+    EXPECT_EQ(Cell(1, 1), "55.71");
+    EXPECT_EQ(form->state().RouteIn.PtLat[1], 55.71);
+    // Under the cell rules: out of range is 0 at once; a text that is no number
+    // stays as typed, until a calculation names it.
+    SetCell(1, 4, "85");
+    EXPECT_EQ(Cell(1, 4), "0");
+    SetCell(2, 2, "-3,4");
+    EnterAndTab(form->Edit98, "30");
+    form->Button17->click();
+    EXPECT_EQ(Cell(2, 2), "-3,4");
+    EXPECT_EQ(Cell(1, 2), "55.85");
+    EXPECT_EQ(recorder.messages.size(), 2);
+}
+
+TEST_F(RoutePage, AnEditedPointLosesItsResults) {
+    EnterStations();
+    EnterTwoPoints();
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, QStringList());
+    ASSERT_FALSE(Cell(3, 1).isEmpty());
+    const QString secondRow = Cell(5, 2);
+    SetCell(1, 1, "55.61");
+    SetCell(2, 2, "-3.4");  // the same point again
+    for (int c = 3; c <= 7; ++c) EXPECT_EQ(Cell(c, 1), "") << c;
+    EXPECT_EQ(Cell(5, 2), secondRow);
+    EXPECT_FALSE(RoutePointCurrent(form->state(), 1));
+    EXPECT_TRUE(RoutePointCurrent(form->state(), 2));
+    SetCell(2, 2, "x");
+    EXPECT_EQ(Cell(5, 2), "");
 }
 
 TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {

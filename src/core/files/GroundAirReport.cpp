@@ -21,11 +21,13 @@ std::vector<std::string> GroundAirReportLines(const AppState& state, const Clock
     const auto both = [](std::string_view caption, std::string_view v) { return ReportRow(caption, {v}, 2); };
     const auto air = [&g](std::string_view caption, double v) { return ReportRow(caption, {"", g(v)}); };
 
-    return {
+    std::vector<std::string> lines = {
         ReportHead("Отчет о расчете канала ЗС-ЛА"),
         "<h4>Отчет о расчете канала ЗС-ЛА</h4>",
         ReportDateLine(clock),
-        ReportPictureLine(pictureName, "запас на трассе полета"),
+    };
+    if (FlightChartCurrent(state)) lines.push_back(ReportPictureLine(pictureName, "запас на трассе полета"));
+    AppendLines(lines, {
         "<table border=\"1\"><tr><th>Исходные данные</th><th>ЗС</th><th>ЛА</th></tr>",
         ground("Широта", in.GroundLat),
         ground("Долгота", in.GroundLon),
@@ -46,5 +48,6 @@ std::vector<std::string> GroundAirReportLines(const AppState& state, const Clock
         air("Высота полета, м", in.FlightAlt),
         ReportRow("Потенциал канала, дБ", {g(res.Pot12), g(res.Pot21)}),
         "</table>",
-    };
+    });
+    return lines;
 }

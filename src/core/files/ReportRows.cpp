@@ -53,6 +53,12 @@ std::string TenthsRow(std::string_view caption, double station1, double station2
     return StationsRow(caption, ReportTenths(station1), ReportTenths(station2));
 }
 
+std::string ResultCells::operator()(std::string text) const { return Calculated ? text : std::string(kNoResult); }
+
+std::string ResultCells::Tenths(std::string_view caption, double station1, double station2) const {
+    return Calculated ? TenthsRow(caption, station1, station2) : StationsRow(caption, kNoResult, kNoResult);
+}
+
 std::string CoordinatesRow(double lat1, double lon1, double lat2, double lon2) {
     return ReportRow("Координаты", {FormatGeneral(lat1), FormatGeneral(lon1), FormatGeneral(lat2), FormatGeneral(lon2)});
 }

@@ -33,5 +33,19 @@ inline constexpr std::string_view kStationsTableHead =
 std::string StationsRow(std::string_view caption, std::string_view station1, std::string_view station2);
 std::string WideRow(std::string_view caption, std::string_view value);
 std::string TenthsRow(std::string_view caption, double station1, double station2);
+
+// What a result cell shows when the page holds no results for the inputs the
+// report prints, as the page's result labels do before a calculation.
+inline constexpr std::string_view kNoResult = "---";
+
+// The result cells of a report: the values' texts when the page holds results
+// for the inputs the report prints, otherwise kNoResult in each.
+struct ResultCells {
+    bool Calculated;
+
+    std::string operator()(std::string text) const;
+    // A result row in tenths, as TenthsRow.
+    std::string Tenths(std::string_view caption, double station1, double station2) const;
+};
 // "Координаты": latitude and longitude of each station, one column each.
 std::string CoordinatesRow(double lat1, double lon1, double lat2, double lon2);

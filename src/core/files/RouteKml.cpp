@@ -209,9 +209,9 @@ std::optional<std::string> RouteKmlCutNotice(const RouteKmlPoints& points) {
 
 void TakeRouteKml(RouteInput& in, const RouteKmlPoints& points) {
     const int k = static_cast<int>(points.Lat.size());
-    for (int r = 0; r < k; ++r) {
-        in.PtLat[r] = points.Lat[r];
-        in.PtLon[r] = points.Lon[r];
+    for (int r = 0; r <= RouteInput::MaxPoints; ++r) {
+        in.PtLat[r] = r < k ? points.Lat[r] : 0;
+        in.PtLon[r] = r < k ? points.Lon[r] : 0;
     }
-    in.PointCount = k;
+    in.PointCount = std::max(k - 1, 0);
 }

@@ -51,5 +51,7 @@ std::optional<std::string> RouteKmlCutNotice(const RouteKmlPoints& points);
 
 struct RouteInput;
 
-// Points 0 to k - 1 of the route and PointCount := k; the other points keep their values.
+// The whole route from the file's k points: points 0 to k - 1, the points after
+// them cleared to 0, 0 as an empty grid row shows them, and PointCount := k - 1,
+// the route points without the stationary station.
 void TakeRouteKml(RouteInput& in, const RouteKmlPoints& points);

@@ -28,11 +28,16 @@ int ReportedPoints(const RouteInput& in) { return std::clamp(in.PointCount, 0, R
 
 std::string PictureName(int k) { return std::to_string(k) + ".bmp"; }
 
-// The results of point k as the route calculation stored them.
-std::string PointRow(const RouteInput& in, const RouteResult& res, int k) {
+// Point k with the results the route calculation stored for it, "---" in their
+// cells when they were not calculated for this point and route.
+std::string PointRow(const AppState& state, int k) {
+    const RouteInput& in = state.RouteIn;
+    const RouteResult& res = state.RouteRes;
+    const ResultCells result{RoutePointCurrent(state, k)};
     const auto g = [](double v) { return FormatGeneral(v); };
-    return ReportRow(std::to_string(k), {g(in.PtLat[k]), g(in.PtLon[k]), g(res.Margin12Pt[k]), g(res.Margin21Pt[k]),
-                                         g(res.Dist[k]), g(res.Overlap[k]), g(res.OverlapDist[k])});
+    return ReportRow(std::to_string(k), {g(in.PtLat[k]), g(in.PtLon[k]), result(g(res.Margin12Pt[k])),
+                                         result(g(res.Margin21Pt[k])), result(g(res.Dist[k])),
+                                         result(g(res.Overlap[k])), result(g(res.OverlapDist[k]))});
 }
 
 }  // namespace
@@ -44,7 +49,6 @@ std::string RouteReportName(const AppState& state, const ClockReading& clock) {
 std::vector<std::string> RouteReportLines(const AppState& state, const ClockReading& clock,
                                           const std::string& pictureFolder) {
     const RouteInput& in = state.RouteIn;
-    const RouteResult& res = state.RouteRes;
     const int count = ReportedPoints(in);
     const std::string fixedName = HtmlXmlText(in.FixedName), mobileName = HtmlXmlText(in.MobileName);
     const std::string title = "Отчет о расчете радиоканала между " + fixedName + " - " + mobileName;
@@ -72,21 +76,24 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
         std::string(kColumnsHead),
     });
     for (int k = 1; k <= count; ++k) {
-        lines.push_back(PointRow(in, res, k));
-        lines.push_back("<tr><td colspan=\"8\">" +
-                        ReportPictureLine(pictureFolder + "/" + PictureName(k), "профиль трассы до точки " + std::to_string(k)) +
-                        "</td></tr>");
+        lines.push_back(PointRow(state, k));
+        if (RoutePointCurrent(state, k))
+            lines.push_back("<tr><td colspan=\"8\">" +
+                            ReportPictureLine(pictureFolder + "/" + PictureName(k),
+                                              "профиль трассы до точки " + std::to_string(k)) +
+                            "</td></tr>");
         lines.push_back("<tr><td colspan=\"8\"></td></tr>");
     }
     AppendLines(lines, {"</table>", std::string(kResultsHead), std::string(kColumnsHead)});
-    for (int k = 1; k <= count; ++k) lines.push_back(PointRow(in, res, k));
+    for (int k = 1; k <= count; ++k) lines.push_back(PointRow(state, k));
     lines.push_back("</table>");
     return lines;
 }
 
-void CopyRoutePictures(const RouteInput& in, const fs::path& source, const fs::path& target) {
-    for (int k = 1, count = ReportedPoints(in); k <= count; ++k) {
-        const std::optional<std::string> picture = ReadWholeFile(source / PictureName(k));
+void CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target) {
+    for (int k = 1, count = ReportedPoints(state.RouteIn); k <= count; ++k) {
+        std::optional<std::string> picture;
+        if (RoutePointCurrent(state, k)) picture = ReadWholeFile(source / PictureName(k));
         if (picture) {
             MakeFolder(target);
             WriteWholeFile(target / PictureName(k), *picture);

@@ -7,19 +7,22 @@
 #include "files/ClockReading.h"
 
 struct AppState;
-struct RouteInput;
 
 // "КаналыТрассы-" + stationary name + "-" + mobile name + "_" + stamp: the report's default name.
 std::string RouteReportName(const AppState& state, const ClockReading& clock);
 
-// The lines of the "Трасса" report: the stored inputs (RouteIn), the per-point
-// results of the last route calculation (RouteRes) in two tables, the first with
-// each point's picture `pictureFolder`/k.bmp, relative to the page. User texts are HTML-escaped.
+// The lines of the "Трасса" report: the stored inputs (RouteIn), the points 1 to
+// PointCount with the results of the last route calculation (RouteRes) in two
+// tables, the first with each point's picture `pictureFolder`/k.bmp, relative
+// to the page. A point whose results were not calculated for its present
+// position and the present route shows "---" in their cells and no picture.
+// User texts are HTML-escaped.
 std::vector<std::string> RouteReportLines(const AppState& state, const ClockReading& clock,
                                           const std::string& pictureFolder);
 
 // Copies the pictures k.bmp of the route's points (k from 1 to PointCount) from `source`
-// into `target`, creating it for the first picture. A picture missing in `source`
-// is removed from `target`, so that the folder never shows another route's point.
+// into `target`, creating it for the first picture. A picture missing in `source`,
+// or of a point whose results do not belong to it, is removed from `target`, so
+// that the folder never shows another route's point.
 // Throws std::runtime_error when a picture cannot be written.
-void CopyRoutePictures(const RouteInput& in, const std::filesystem::path& source, const std::filesystem::path& target);
+void CopyRoutePictures(const AppState& state, const std::filesystem::path& source, const std::filesystem::path& target);

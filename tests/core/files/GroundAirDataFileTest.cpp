@@ -50,6 +50,11 @@ TEST(GroundAirDataFile, OneValuePerLineInItsOrder) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 24);
 }
 
+TEST(GroundAirDataFile, TheStartUpInputSetHoldsThePolarisationThePageShows) {
+    const std::string text = GroundAirFileText(AppState().AirIn);
+    EXPECT_NE(text.find("E+000\nV\n"), std::string::npos) << text;  // line 18
+}
+
 TEST(GroundAirDataFile, SaveOpenSaveGivesTheSameBytes) {
     GroundAirInput base;
     base.Air.AntHeight = 77;  // not in the file

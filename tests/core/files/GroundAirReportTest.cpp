@@ -24,6 +24,7 @@ TEST(GroundAirReport, EveryValueAsStored) {
     in.FlightAlt = 9000;
     in.ExportDist = 77;
     s.AirRes = {118.25, 117.125, 333, 333};
+    RecordFlightChart(s);
 
     const std::vector<std::string> expected = {
         "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Отчет о расчете канала ЗС-ЛА</title>"
@@ -54,6 +55,24 @@ TEST(GroundAirReport, EveryValueAsStored) {
     };
     EXPECT_EQ(GroundAirReportLines(s, {2024, 3, 5, 9, 7, 5}, "а b.bmp"), expected);
     EXPECT_EQ(GroundAirReportName({2024, 12, 31, 23, 59, 0}), "КаналЗС-ЛА_2024-12-31_23-59-0");
+
+    // The export's azimuth and distance are not in the chart; any input of the
+    // margins, or no calculation at all, leaves the chart's picture out.
+    AppState course = s;
+    course.AirIn.Azimuth = 10;
+    course.AirIn.ExportDist = 5;
+    EXPECT_EQ(GroundAirReportLines(course, {2024, 3, 5, 9, 7, 5}, "а b.bmp")[3], expected[3]);
+    std::vector<std::string> withoutPicture = expected;
+    withoutPicture.erase(withoutPicture.begin() + 3);
+    AppState never = s;
+    never.Calculated.FlightChart.reset();
+    AppState climb = s;
+    climb.AirIn.ClimbAngle = 5;
+    for (const AppState& other : {never, climb}) {
+        std::vector<std::string> lines = GroundAirReportLines(other, {2024, 3, 5, 9, 7, 5}, "а b.bmp");
+        lines[19] = withoutPicture[19];  // the climb angle's own row
+        EXPECT_EQ(lines, withoutPicture);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -68,14 +69,14 @@ TEST(ReportText, EscapingDateAndPicture) {
     EXPECT_EQ(ReportFileText({"a", "b"}), "a\nb\n");
 }
 
-TEST(RadioLinkReport, InputsAsStoredAndZerosBeforeTheFirstCalculation) {
-    const std::vector<std::string> lines = RadioLinkReportLines(Inputs(), kClock, "x.htm.bmp");
-    ASSERT_EQ(lines.size(), 33u);
+TEST(RadioLinkReport, InputsAsStoredAndNoResultsBeforeTheFirstCalculation) {
+    std::vector<std::string> lines = RadioLinkReportLines(Inputs(), kClock, "x.htm.bmp");
+    ASSERT_EQ(lines.size(), 32u);  // no picture
     EXPECT_EQ(lines[0], "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Отчет о расчете "
                         "радиоканала \"Тест1 - Тест2\"</title></head><body>");
     EXPECT_EQ(lines[1], "<h4>Отчет о расчете радиоканала \"Тест1 - Тест2\"</h4>");
     EXPECT_EQ(lines[2], "5.3.2024 г. 9:7:5<br>");
-    EXPECT_EQ(lines[3], "<img src=\"x.htm.bmp\" alt=\"профиль трассы\">");
+    lines.insert(lines.begin() + 3, "");  // the other lines keep their numbers
     EXPECT_EQ(lines[4],
               "<table border=\"1\"  width=\"909\"><tr><th>Исходные данные</th><th colspan=\"2\">Станция 1</th>"
               "<th colspan=\"2\">Станция 2</th></tr>");
@@ -92,11 +93,12 @@ TEST(RadioLinkReport, InputsAsStoredAndZerosBeforeTheFirstCalculation) {
     EXPECT_EQ(lines[15], "<tr><td>КУ антенны ПРД, дБи</td><td colspan=\"2\">9</td><td colspan=\"2\">7</td></tr>");
     EXPECT_EQ(lines[16], "<tr><td>КУ антенны ПРМ, дБи</td><td colspan=\"2\">8</td><td colspan=\"2\">6</td></tr>");
     EXPECT_EQ(lines[19], "<tr><th>Результаты расчета</th><th colspan=\"4\"></th></tr>");
-    EXPECT_EQ(lines[20], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">0</td></tr>");
+    // The result cells show what the page's labels show before a calculation.
+    EXPECT_EQ(lines[20], "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">---</td></tr>");
     for (int k : {21, 22, 23, 24, 26, 27, 28, 29, 30, 31})
-        EXPECT_NE(lines[k].find("<td colspan=\"2\">0</td><td colspan=\"2\">0</td></tr>"), std::string::npos) << k;
-    EXPECT_EQ(lines[25], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">0</td><td colspan=\"2\"></td></tr>");
-    EXPECT_EQ(lines[32], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-95</td><td colspan=\"2\">-97</td></tr></table>");
+        EXPECT_NE(lines[k].find("<td colspan=\"2\">---</td><td colspan=\"2\">---</td></tr>"), std::string::npos) << k;
+    EXPECT_EQ(lines[25], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">---</td><td colspan=\"2\"></td></tr>");
+    EXPECT_EQ(lines[32], "<tr><td>RSSI, дБ</td><td colspan=\"2\">---</td><td colspan=\"2\">---</td></tr></table>");
 }
 
 TEST(RadioLinkReport, ResultsOfTheLastCalculation) {
@@ -116,7 +118,10 @@ TEST(RadioLinkReport, ResultsOfTheLastCalculation) {
     s.LinkRes.Total12 = 120.04;
     s.LinkRes.Pot21 = 140;
     s.LinkRes.Total21 = 100;
+    RecordLinkCalculation(s);
+    s.LinkRes = {};  // a coverage run may use LinkRes afterwards: the report keeps the calculation's own
     const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "x.bmp");
+    EXPECT_EQ(lines[3], "<img src=\"x.bmp\" alt=\"профиль трассы\">");
     EXPECT_EQ(lines[9], "<tr><td>Наличие листвы</td><td colspan=\"4\">есть</td></tr>");
     EXPECT_EQ(lines[11], "<tr><td>Частота, ГГц</td><td colspan=\"2\">12.345679</td><td colspan=\"2\">0.165</td></tr>");
     EXPECT_EQ(lines[12], "<tr><td>Мощность передатчика, дБм</td><td colspan=\"2\">33.33</td><td colspan=\"2\">30</td></tr>");
@@ -128,6 +133,31 @@ TEST(RadioLinkReport, ResultsOfTheLastCalculation) {
     // 1000 x 19.9876543 x 123 / 400 = 6146.20... m
     EXPECT_EQ(lines[25], "<tr><td>Расстояние до перекрытия, км</td><td colspan=\"2\">6.146</td><td colspan=\"2\"></td></tr>");
     EXPECT_EQ(lines[32], "<tr><td>RSSI, дБ</td><td colspan=\"2\">-64.8</td><td colspan=\"2\">-57</td></tr></table>");
+
+    // New names keep the results; whatever else the calculation used takes them away.
+    AppState renamed = s;
+    renamed.LinkIn.Name1 = "Другая";
+    EXPECT_EQ(RadioLinkReportLines(renamed, kClock, "x.bmp")[32], lines[32]);
+    const AppState before = Inputs();
+    const std::vector<std::string> none = RadioLinkReportLines(before, kClock, "x.bmp");
+    const std::function<void(AppState&)> changes[] = {
+        [](AppState& a) { a.LinkIn.St1.Freq = a.LinkIn.St2.Freq = 15; },
+        [](AppState& a) { a.LinkIn.Lat2 += 1e-6; },
+        [](AppState& a) { a.LinkIn.St2.AntHeight = 26; },
+        [](AppState& a) { a.LinkIn.Polarization = "V"; },
+        [](AppState& a) { a.LinkIn.Season = 1; },
+        [](AppState& a) { a.LinkIn.Availability = 99.9; },
+        [](AppState& a) { a.Obstacles.ObsHeight[3] = 10; },
+        [](AppState& a) { a.Calculated.LinkCalc.reset(); },  // a calculation that did not end
+    };
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+        AppState changed = s;
+        changes[c](changed);
+        std::vector<std::string> report = RadioLinkReportLines(changed, kClock, "x.bmp");
+        ASSERT_EQ(report.size(), 32u) << c;
+        for (int k : {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32})
+            EXPECT_EQ(report[k - 1], none[k - 1]) << c << " line " << k;
+    }
 }
 
 TEST(RadioLinkReport, UserTextIsEscaped) {
@@ -135,6 +165,7 @@ TEST(RadioLinkReport, UserTextIsEscaped) {
     s.LinkIn.Name1 = "<script>alert(1)</script>";
     s.LinkIn.Name2 = "A & \"B\"";
     s.LinkIn.Polarization = "<i>";
+    RecordLinkCalculation(s);
     const std::vector<std::string> lines = RadioLinkReportLines(s, kClock, "x.bmp");
     EXPECT_EQ(lines[1], "<h4>Отчет о расчете радиоканала \"&lt;script&gt;alert(1)&lt;/script&gt; - A &amp; &quot;B&quot;\"</h4>");
     EXPECT_EQ(lines[5], "<tr><td>Название станции</td><td colspan=\"2\">&lt;script&gt;alert(1)&lt;/script&gt;</td>"

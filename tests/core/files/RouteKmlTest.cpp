@@ -225,17 +225,23 @@ TEST(RouteKml, CutOffsAreReportedWithThePointsTaken) {
     EXPECT_NE(RouteKmlCutNotice(cut).value_or("").find("больше 10 000 000 байт"), std::string::npos);
 }
 
-TEST(RouteKml, TakenPointsReplaceOnlyTheirOwnElements) {
+TEST(RouteKml, AnImportReplacesTheWholeRoute) {
     RouteInput in;
     in.PtLat.fill(1);
     in.PtLon.fill(2);
     in.PointCount = 50;
-    TakeRouteKml(in, ReadRouteKml(Placemark("37.61,55.75") + Placemark("37.62,55.76")));
-    EXPECT_EQ(in.PointCount, 2);
+    TakeRouteKml(in, ReadRouteKml(Placemark("37.61,55.75") + Placemark("37.62,55.76") + Placemark("37.63,55.77")));
+    EXPECT_EQ(in.PointCount, 2);  // the stationary station and route points 1 and 2
     EXPECT_EQ(in.PtLat[0], 55.75);
     EXPECT_EQ(in.PtLon[1], 37.62);
-    EXPECT_EQ(in.PtLat[2], 1);
-    EXPECT_EQ(in.PtLon[100], 2);
+    EXPECT_EQ(in.PtLat[2], 55.77);
+    for (int r = 3; r <= RouteInput::MaxPoints; ++r) {
+        EXPECT_EQ(in.PtLat[r], 0) << r;
+        EXPECT_EQ(in.PtLon[r], 0) << r;
+    }
+    TakeRouteKml(in, ReadRouteKml(Placemark("37.61,55.75")));
+    EXPECT_EQ(in.PointCount, 0);
+    EXPECT_EQ(in.PtLat[1], 0);
 }
 
 }  // namespace

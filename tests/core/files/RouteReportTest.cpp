@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ AppState ThreePoints() {
         s.RouteRes.Overlap[k] = 10 * k;
         s.RouteRes.OverlapDist[k] = 0.5 * k;
     }
+    s.Calculated.RouteCalc = in;  // as the route calculation of points 1 to 3 left it
+    s.Calculated.RoutePointsDone = 3;
     return s;
 }
 
@@ -106,7 +109,45 @@ TEST(RouteReport, PointCountsOutsideTheRouteGiveEmptyTables) {
     }
     AppState s = ThreePoints();
     s.RouteIn.PointCount = 1000;
-    EXPECT_EQ(RouteReportLines(s, kClock, "x").size(), 21u + 4u + 4u * RouteInput::MaxPoints);
+    // Points 4 to 100 have no results and so no picture line.
+    EXPECT_EQ(RouteReportLines(s, kClock, "x").size(), 21u + 4u + 4u * 3 + 3u * (RouteInput::MaxPoints - 3));
+}
+
+TEST(RouteReport, APointWithoutItsOwnResultsShowsNoneAndNoPicture) {
+    const std::string none = "<td>---</td><td>---</td><td>---</td><td>---</td><td>---</td></tr>";
+    AppState s = ThreePoints();
+    s.RouteIn.PtLat[2] = 56.5;  // moved since the calculation
+    s.RouteIn.FixedName = "Другая";  // names do not count
+    std::vector<std::string> lines = RouteReportLines(s, kClock, "x");
+    ASSERT_EQ(lines.size(), 21u + 4u + 4u * 3 - 1);
+    EXPECT_EQ(lines[21], "<tr><td>1</td><td>55.91</td><td>-3.21</td><td>11.5</td><td>-1.1</td><td>1.234</td>"
+                         "<td>10</td><td>0.5</td></tr>");
+    EXPECT_EQ(lines[24], "<tr><td>2</td><td>56.5</td><td>-3.22</td>" + none);
+    EXPECT_EQ(lines[25], "<tr><td colspan=\"8\"></td></tr>");  // no picture of another point
+    EXPECT_EQ(lines[26], "<tr><td>3</td><td>55.93</td><td>-3.23</td><td>13.5</td><td>-3.1</td><td>3.702</td>"
+                         "<td>30</td><td>1.5</td></tr>");
+    EXPECT_EQ(lines[33], lines[24]);
+
+    // The route's inputs count for every point; a point beyond the calculation has none.
+    const std::function<void(AppState&)> changes[] = {
+        [](AppState& a) { a.RouteIn.PtLon[0] = -3.3; },
+        [](AppState& a) { a.RouteIn.Mobile.AntHeight = 3; },
+        [](AppState& a) { a.RouteIn.Season = 0; },
+        [](AppState& a) { a.RouteIn.Polarization = "H"; },
+        [](AppState& a) { a.RouteIn.Availability = 99; },
+        [](AppState& a) { a.Calculated.RoutePointsDone = 0; },
+    };
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+        AppState changed = ThreePoints();
+        changes[c](changed);
+        const std::vector<std::string> report = RouteReportLines(changed, kClock, "x");
+        ASSERT_EQ(report.size(), 21u + 4u + 2u * 3 + 3u) << c;
+        EXPECT_NE(report[21].find(none), std::string::npos) << c;
+    }
+    AppState longer = ThreePoints();
+    longer.RouteIn.PointCount = 4;
+    EXPECT_NE(RouteReportLines(longer, kClock, "x")[30].find("<tr><td>4</td><td>55.94</td><td>-3.24</td>" + none),
+              std::string::npos);
 }
 
 TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {
@@ -120,15 +161,22 @@ TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {
     std::ofstream(target / "2.bmp") << "of an earlier route";
     std::ofstream(target / "3.bmp") << "old third";
 
-    CopyRoutePictures(ThreePoints().RouteIn, source, target);
+    CopyRoutePictures(ThreePoints(), source, target);
     EXPECT_EQ(ReadWholeFile(target / "1.bmp"), "first");
     EXPECT_FALSE(fs::exists(target / "2.bmp"));
     EXPECT_EQ(ReadWholeFile(target / "3.bmp"), "third");
     EXPECT_FALSE(fs::exists(target / "9.bmp"));
     EXPECT_EQ(ReadWholeFile(source / "1.bmp"), "first");  // the source stays
 
+    // The picture of a point that has moved since shows another point.
+    AppState moved = ThreePoints();
+    moved.RouteIn.PtLon[3] = -3.5;
+    CopyRoutePictures(moved, source, target);
+    EXPECT_EQ(ReadWholeFile(target / "1.bmp"), "first");
+    EXPECT_FALSE(fs::exists(target / "3.bmp"));
+
     const fs::path none = scratch.path() / "none_files";
-    CopyRoutePictures(ThreePoints().RouteIn, scratch.path() / "empty", none);
+    CopyRoutePictures(ThreePoints(), scratch.path() / "empty", none);
     EXPECT_FALSE(fs::exists(none));  // no picture, no folder
 }
 

@@ -52,6 +52,7 @@ TEST(TropoReport, LinesOfAStoredLinkAndItsLastCalculation) {
     res.Total21 = 182.5;
     res.Margin12 = 18.11;
     res.Margin21 = 15.5;
+    RecordTropoCalculation(s);
 
     const std::vector<std::string> expected = {
         "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>Отчет о расчете канала тропосферной "
@@ -95,6 +96,31 @@ TEST(TropoReport, LinesOfAStoredLinkAndItsLastCalculation) {
     };
     EXPECT_EQ(TropoReportLines(s, kClock, "Тр #1.bmp"), expected);
     EXPECT_EQ(TropoReportName(s, kClock), "ТропоКанал-Север & Юг-<b>Мыс_2024-3-5_9-7-5");
+
+    // Without results for the present inputs: no picture, "---" in the result
+    // cells; the gains and beam widths follow from the dishes and stay.
+    std::vector<std::string> none = expected;
+    none.erase(none.begin() + 3);
+    const std::string dashes = "<td colspan=\"2\">---</td><td colspan=\"2\">---</td></tr>";
+    none[18] = "<tr><td>Протяженность трассы, км</td><td colspan=\"4\">---</td></tr>";
+    none[19] = "<tr><td>Азимут, градусов</td>" + dashes;
+    none[20] = "<tr><td>Угол места, градусов</td>" + dashes;
+    none[25] = "<tr><td>Потенциал радиолинии, дБ</td>" + dashes;
+    none[26] = "<tr><td>Потери в атмосферных газах, дБ</td>" + dashes;
+    none[27] = "<tr><td>Потери в дожде, дБ</td>" + dashes;
+    none[28] = "<tr><td>Потери в тропосфере, дБ</td>" + dashes;
+    none[29] = "<tr><td>Суммарные потери, дБ</td>" + dashes;
+    none[30] = "<tr><td>Запас отношения сигнал/шум (запас на помехи), дБ</td>" + dashes;
+    none[31] = "<tr><td>RSSI, дБ</td>" + dashes + "</table>";
+    AppState never = s;
+    never.Calculated.TropoCalc.reset();
+    EXPECT_EQ(TropoReportLines(never, kClock, "Тр #1.bmp"), none);
+    AppState moved = s;
+    moved.TropoIn.Lon2 = -2.5;
+    EXPECT_EQ(TropoReportLines(moved, kClock, "Тр #1.bmp")[18], none[18]);
+    AppState renamed = s;
+    renamed.TropoIn.Name2 = "Мыс";
+    EXPECT_EQ(TropoReportLines(renamed, kClock, "Тр #1.bmp")[3], expected[3]);
 }
 
 TEST(TropoReport, HorizonAnglesInTenthsOfADegree) {

@@ -59,6 +59,7 @@ double AircraftHeight(const GroundAirInput& in, double distanceKm) {
 FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::path& mapDir) {
     const GroundAirInput& in = state.AirIn;
     GroundAirResult& res = state.AirRes;
+    state.Calculated.FlightChart.reset();
     res.LastFitKm = LastFitKilometre(in.Ground.Freq, res.Pot12, in.Air.Freq, res.Pot21);
     res.MaxRange = static_cast<std::int32_t>(std::nearbyint(res.LastFitKm));  // a whole number within the limit
 
@@ -96,5 +97,6 @@ FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::pat
     };
     direction(in.Ground.Freq, res.Pot12, m.To12);
     direction(in.Air.Freq, res.Pot21, m.To21);
+    RecordFlightChart(state);
     return m;
 }

@@ -42,6 +42,7 @@ double LastFitKilometre(double f12, double pot12, double f21, double pot21);
 // is refreshed (potentials and PTime current): AirRes.LastFitKm and MaxRange,
 // then per kilometre the aircraft height, free-space loss, two-ray reflection
 // term and, above 1 GHz, gaseous and rain attenuation of both directions,
-// from the page's own inputs alone. The rain maps come from `mapDir` (empty:
-// the working directory).
+// from the page's own inputs alone; the inputs are recorded as those of the
+// chart (ResultRecords). The rain maps come from `mapDir` (empty: the working
+// directory).
 FlightMargins CalculateFlightMargins(AppState& state, const std::filesystem::path& mapDir = {});

@@ -9,7 +9,7 @@ struct GroundAirInput {
     double GroundLat = 0, GroundLon = 0;  // degrees, north and east positive
     StationParams Ground;                 // ground station, transmits on Ground.Freq
     StationParams Air;                    // aircraft; its AntHeight is unused (the height follows from the flight)
-    std::string Polarization;             // "V", "H" or "C"
+    std::string Polarization = "V";       // "V", "H" or "C"; "V" as the page's box starts
     double Availability = 0;              // %
     double PTime = 0, QTime = 0;          // %
     double ReflMod = 0;                   // modulus of the ground reflection coefficient

@@ -89,6 +89,7 @@ LinkOutcome TraceLink(AppState& state, const std::filesystem::path& mapDir) {
 
 LinkOutcome RequestLink(AppState& state, const std::filesystem::path& mapDir) {
     RadioLinkInput& in = state.LinkIn;
+    state.Calculated.LinkCalc.reset();
     const bool moved = StationsMoved(in);
     if (moved || !RefrFitsLink(state)) ComputeRefr(state, mapDir);
     if (moved || !PathFitsStations(state))
@@ -98,6 +99,7 @@ LinkOutcome RequestLink(AppState& state, const std::filesystem::path& mapDir) {
 
     LinkOutcome outcome = TraceLink(state, mapDir);
     KeepStationsAsDetectors(in);
+    RecordLinkCalculation(state);
     return outcome;
 }
 

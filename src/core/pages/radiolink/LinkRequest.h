@@ -18,10 +18,11 @@ LinkOutcome TraceLink(AppState& state, const std::filesystem::path& mapDir = {})
 // the path when there is none or it was built for other stations or has been
 // overwritten, the clutter when it was classified for another season, and
 // Refr when it was not computed for this evaluation point and time percentage
-// or has been overwritten since. Then TraceLink, and the detectors take the
-// coordinates. Tiles come from the working directory, the ITU-R maps from
-// `mapDir` (empty: the working directory). An error ends the request with the
-// detectors untouched.
+// or has been overwritten since. Then TraceLink, the detectors take the
+// coordinates and the calculation is recorded (ResultRecords). Tiles come from
+// the working directory, the ITU-R maps from `mapDir` (empty: the working
+// directory). An error ends the request with the detectors untouched and no
+// record.
 LinkOutcome RequestLink(AppState& state, const std::filesystem::path& mapDir = {});
 
 // "Поменять станции местами": the detectors take the four coordinates, then

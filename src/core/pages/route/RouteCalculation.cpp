@@ -28,12 +28,15 @@ void CalculateRoutePoints(AppState& state, const std::function<void(int k, const
     state.Refr.MidLon = route.PtLon[0];
     GeoParam(state.Refr, route.PTime, route.QTime, mapDir);
 
+    state.Calculated.RouteCalc = route;
+    state.Calculated.RoutePointsDone = 0;
     for (int k = 1; k <= route.PointCount; ++k) {
         state.RouteRes.CurPoint = static_cast<unsigned char>(k);
         TraceRoutePoint(state, k);
         ClassifyRoutePoint(state);
         const LinkChart chart = RouteLink(state, mapDir);
         EncodeRoutePoint(state, k);
+        state.Calculated.RoutePointsDone = k;
         pointDone(k, chart);
     }
 }

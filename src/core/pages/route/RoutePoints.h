@@ -16,6 +16,12 @@
 void TakeRouteCells(RouteInput& in, const std::function<std::string(int column, int row)>& cellText,
                     const std::function<void(int column, int row)>& zeroCell);
 
+// Row `row` (1 to 100) as TakeRouteCells takes it, for a row the user has just
+// typed: a cell that is not a number leaves its coordinate as it is and throws
+// nothing. Whether both cells were numbers.
+bool TakeTypedRouteRow(RouteInput& in, int row, const std::function<std::string(int column, int row)>& cellText,
+                       const std::function<void(int column, int row)>& zeroCell);
+
 // The route points in use: the rows before the first latitude that is exactly
 // 0, all 100 when there is none.
 int CountRoutePoints(const RouteInput& in);

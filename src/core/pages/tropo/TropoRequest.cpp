@@ -34,6 +34,7 @@ void BuildPath(AppState& state) {
 
 TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir) {
     TropoInput& in = state.TropoIn;
+    state.Calculated.TropoCalc.reset();
     state.Refr.MidLat = (in.Lat1 + in.Lat2) * 0.5;
     state.Refr.MidLon = MidLongitude(in.Lon1, in.Lon2);
     GeoParam(state.Refr, in.PTime, in.QTime, mapDir);
@@ -41,5 +42,6 @@ TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir) 
 
     TropoOutcome outcome = TraceTropo(state, mapDir);
     KeepStationsAsDetectors(in);
+    if (!outcome.NoScatter) RecordTropoCalculation(state);
     return outcome;
 }

@@ -14,7 +14,8 @@ struct AppState;
 // TraceClassification_) when a station coordinate differs from its change
 // detector, and also when no path has been built yet or it was built for
 // other stations. Then TraceTropo, and the detectors take the coordinates,
-// also when the path has no scatter geometry. Tiles come from the working
-// directory, the ITU-R and climate maps from `mapDir` (empty: the working
-// directory). An error ends the request with the detectors untouched.
+// also when the path has no scatter geometry; a calculation with results is
+// recorded (ResultRecords). Tiles come from the working directory, the ITU-R
+// and climate maps from `mapDir` (empty: the working directory). An error ends
+// the request with the detectors untouched and no record.
 TropoOutcome RequestTropo(AppState& state, const std::filesystem::path& mapDir = {});

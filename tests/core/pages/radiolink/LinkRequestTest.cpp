@@ -172,8 +172,10 @@ TEST_F(LinkRequest, AFrequencyAcrossFiftyGigahertzSwitchesVariantWithoutRebuildi
 TEST_F(LinkRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
     AppState s = StartedLink();
     LoadsOf(s);
+    EXPECT_EQ(CurrentLinkResults(s)->Margin12, s.LinkRes.Margin12);  // a report may show them
     s.LinkIn.Lat1 = 55.5;
     EXPECT_THROW(RequestLink(s, folder_.path() / "no-maps"), std::exception);
+    EXPECT_FALSE(s.Calculated.LinkCalc);  // nor what the request left half-done
     EXPECT_EQ(s.LinkIn.PrevLat1, 55.45);
     EXPECT_EQ(LoadsOf(s), 2u);
     ExpectPathOf(s);

@@ -94,4 +94,32 @@ TEST(RoutePoints, PointsInUseAtTheStationaryStationAreNamed) {
               (std::vector<std::string>{"Трасса, точка 1: совпадает со стационарной станцией"}));
 }
 
+TEST(RoutePoints, ATypedRowKeepsWhatIsNoNumber) {
+    const struct {
+        const char* lat;
+        const char* lon;
+        bool numbers;
+        double storedLat, storedLon;
+    } cases[] = {
+        {"55.71", " -3.2 ", true, 55.71, -3.2},
+        {"85", "-3.2", true, 0, -3.2},  // out of range: 0, as the calculation takes it
+        {"55,71", "-3.2", false, 1, -3.2},
+        {"55.71", "", false, 55.71, 2},
+    };
+    for (const auto& c : cases) {
+        Grid grid{{{{1, 4}, c.lat}, {{2, 4}, c.lon}}, {}};
+        RouteInput in;
+        in.PtLat.fill(1);
+        in.PtLon.fill(2);
+        EXPECT_EQ(TakeTypedRouteRow(
+                      in, 4, [&](int col, int r) { return grid.Text(col, r); },
+                      [&](int col, int r) { grid.zeroed.insert({col, r}); }),
+                  c.numbers)
+            << c.lat << " " << c.lon;
+        EXPECT_EQ(in.PtLat[4], c.storedLat) << c.lat;
+        EXPECT_EQ(in.PtLon[4], c.storedLon) << c.lon;
+        EXPECT_EQ(in.PtLat[3], 1);  // the other rows stay
+    }
+}
+
 }  // namespace

@@ -111,6 +111,7 @@ TEST_F(TropoRequest, InSightStillTakesTheDetectors) {
     s.TropoIn.Lon2 = -3.0;
     LoadsOf(s);
     EXPECT_TRUE(last_.NoScatter);
+    EXPECT_EQ(CurrentTropoResults(s), nullptr);  // no results for a report
     EXPECT_LT(s.TropoRes.ThetaT, 0);
     EXPECT_EQ(s.TropoIn.PrevLat1, 55.99);
     EXPECT_EQ(s.TropoIn.PrevLon2, -3.0);
@@ -126,9 +127,11 @@ TEST_F(TropoRequest, AnErrorLeavesTheDetectorsForTheNextRequest) {
         fs::create_symlink(ItuDir() / name, maps / name);
     s.TropoIn.Lat1 = 55.90;
     EXPECT_THROW(RequestTropo(s, maps), std::runtime_error);
+    EXPECT_FALSE(s.Calculated.TropoCalc);
     EXPECT_EQ(s.TropoIn.PrevLat1, 55.95);
     EXPECT_GT(LoadsOf(s), 0u);  // the station still counts as moved
     EXPECT_FALSE(last_.NoScatter);
+    EXPECT_EQ(CurrentTropoResults(s)->Margin12, s.TropoRes.Margin12);
     EXPECT_EQ(s.TropoIn.PrevLat1, 55.90);
 }
 
