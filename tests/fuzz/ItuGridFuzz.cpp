@@ -1,5 +1,7 @@
 // The ITU-R map reader on a file of the fuzzer's bytes. The first byte picks
 // the grid step, so that small grids keep the inputs short; the rest is the file.
+// Every value read must be finite.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -16,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const ItuGrid grid = ReadItuGrid("map.txt", shape.rows, shape.cols);
         if (grid.values.size() != static_cast<std::size_t>(shape.rows) * shape.cols) __builtin_trap();
+        for (const double value : grid.values)
+            if (!std::isfinite(value)) __builtin_trap();  // what a double cannot hold is refused, never kept
         (void)grid.At(shape.rows, shape.cols);
     } catch (const std::runtime_error&) {
     }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Form1Fixture.h"
+#include "../core/geodata/TileArchives.h"
 #include "geodata/Tiles.h"
 
 namespace {
@@ -213,6 +214,24 @@ TEST_F(LinkCalculation, APathOverAMissingHeightTileNamesIt) {
     EXPECT_TRUE(recorder.messages[0].startsWith("Нет тайлов высот в GeoData/SRTM3: N56W004, N56W003. Высота в них принята равной 0 м.\n"))
         << recorder.messages[0].toStdString();
     EXPECT_FALSE(Text(form->Label8).isEmpty());  // the results are shown all the same
+}
+
+TEST_F(LinkCalculation, APathOverARefusedHeightTileNamesItAndWhy) {
+    // An SRTM1 tile (3601 x 3601 samples) put under the SRTM3 name of N56W004.
+    std::string srtm1(2 * 3601 * 3601, '\0');
+    for (std::size_t i = 1; i < srtm1.size(); i += 2) srtm1[i] = 100;
+    WriteZip("GeoData/SRTM3/N56W004.hgt.zip", {{"N56W004.hgt", srtm1}}, true);
+    EnterSouthernUplandsLink();
+    EnterAndTab(form->Edit8, "56.2");
+    EnterAndTab(form->Edit16, "-3.5");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].startsWith(
+        "Нет тайлов высот в GeoData/SRTM3: N56W004 (3601 × 3601 точек, нужен тайл SRTM3 1201 × 1201). "
+        "Высота в них принята равной 0 м.\n"))
+        << recorder.messages[0].toStdString();
+    EXPECT_EQ(form->state().LinkPath.Terrain.back(), 0);
 }
 
 TEST_F(LinkCalculation, SwapClearsTheResultsAndShowsTheExchangedStations) {

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QTabWidget>
 
+#include <fstream>
+
 #include "MapsPageFixture.h"
 #include "geodata/Tiles.h"
 #include "pages/maps/MapPixel.h"
@@ -278,7 +280,7 @@ TEST_F(MapsPage, LegendLabelsFitEachNewTextAndMissingTilesAreNamed) {
 }
 
 TEST_F(MapsPage, ATileErrorTakesTheOpeningNoteAway) {
-    WriteZip("GeoData/SRTM3/N55W004.hgt.zip", {{"N55W004.hgt", "short"}});
+    std::ofstream("GeoData/SRTM3/N55W004.hgt.zip") << "not a zip archive";
     QTest::mouseClick(form->Button6, Qt::LeftButton);
     ASSERT_EQ(recorder.errors.size(), 1);
     EXPECT_TRUE(recorder.errors[0].contains("N55W004.hgt")) << recorder.errors[0].toStdString();

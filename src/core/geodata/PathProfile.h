@@ -17,7 +17,8 @@ struct PathProfile {
     std::vector<double> PtLon;  // rad, in [-pi, pi)
     std::vector<double> Terrain;  // m above sea level
     std::vector<LandClass> LandCover;
-    // Tiles whose archives were missing where Terrain and LandCover needed them.
+    // Tiles whose archives were missing or refused where Terrain and LandCover
+    // needed them (MissingTileNames).
     std::vector<std::string> MissingHgtTiles;
     std::vector<std::string> MissingLcvTiles;
     // Radio link and route clutter.

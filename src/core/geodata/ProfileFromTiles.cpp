@@ -52,8 +52,10 @@ void TracePathProfile(double lat1, double lon1, double lat2, double lon2, PathPr
     TileMosaic mosaic = MosaicForBox(box.LatS, box.LatN, box.LonW, box.LonE);
     LoadMosaicHeights(mosaic, HeightTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Reached));
     SampleTerrain(mosaic, path.PtLat, path.PtLon, path.Terrain);
-    path.MissingHgtTiles = FlaggedTileNames(mosaic, HeightTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Unsupplied));
+    path.MissingHgtTiles =
+        MissingTileNames(mosaic, HeightTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Unsupplied), mosaic.HgtTiles);
     LoadMosaicLandCover(mosaic, LandCoverTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Reached));
     SampleLandCover(mosaic, path.PtLat, path.PtLon, path.LandCover);
-    path.MissingLcvTiles = FlaggedTileNames(mosaic, LandCoverTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Unsupplied));
+    path.MissingLcvTiles =
+        MissingTileNames(mosaic, LandCoverTilesOf(mosaic, path.PtLat, path.PtLon, points, TileMark::Unsupplied), mosaic.LcvTiles);
 }

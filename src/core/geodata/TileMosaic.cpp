@@ -153,6 +153,30 @@ std::vector<std::string> FlaggedTileNames(const TileMosaic& m, const TileFlags& 
     return names;
 }
 
+namespace {
+
+template <typename Tile>
+std::vector<std::string> NamesWithRefusals(const TileMosaic& m, const TileFlags& flags, const Tiles<Tile>& tiles) {
+    std::vector<std::string> names = FlaggedTileNames(m, flags);
+    auto name = names.begin();
+    for (std::size_t k = 0; k < flags.size(); ++k) {
+        if (!flags[k]) continue;
+        if (k < tiles.size() && tiles[k] && !tiles[k]->Refusal.empty()) *name += " (" + tiles[k]->Refusal + ")";
+        ++name;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> MissingTileNames(const TileMosaic& m, const TileFlags& flags, const Tiles<HgtTile>& tiles) {
+    return NamesWithRefusals(m, flags, tiles);
+}
+
+std::vector<std::string> MissingTileNames(const TileMosaic& m, const TileFlags& flags, const Tiles<LcvTile>& tiles) {
+    return NamesWithRefusals(m, flags, tiles);
+}
+
 TileMosaic MosaicForBox(int latS, int latN, int lonW, int lonE) {
     if (latS > latN || lonW > lonE) throw std::invalid_argument("Неверные границы блока тайлов");
     TileMosaic m;

@@ -53,6 +53,12 @@ void MarkLandClassLookup(const TileMosaic& mosaic, double phi, double lambda, Ti
 
 // Names of the flagged tiles, south to north, west to east.
 std::vector<std::string> FlaggedTileNames(const TileMosaic& mosaic, const TileFlags& flags);
+// The same names for flagged tiles found missing, each refused one of `tiles`
+// followed by why: "N55W004 (3601 × 3601 точек, нужен тайл SRTM3 1201 × 1201)".
+std::vector<std::string> MissingTileNames(const TileMosaic& mosaic, const TileFlags& flags,
+                                          const std::vector<std::shared_ptr<const HgtTile>>& tiles);
+std::vector<std::string> MissingTileNames(const TileMosaic& mosaic, const TileFlags& flags,
+                                          const std::vector<std::shared_ptr<const LcvTile>>& tiles);
 
 // The largest box the loader accepts, in tiles: the whole sphere, pole to
 // pole, and a full turn of longitude with the tiles on both sides of its seam

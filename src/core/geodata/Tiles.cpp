@@ -1,9 +1,11 @@
 #include "geodata/Tiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geodata/TileName.h"
 #include "geodata/ZipEntry.h"
@@ -14,17 +16,43 @@ std::atomic<std::uint64_t> loads = 0;
 std::atomic<std::uint64_t> reads = 0;
 
 constexpr std::int16_t kVoid = -32768;
-constexpr std::uint64_t kSmallestLcv = 121 * 121;
+constexpr std::uint64_t kHgtSamples = static_cast<std::uint64_t>(HgtTile::kSide) * HgtTile::kSide;
+constexpr std::uint64_t kHgtBytes = 2 * kHgtSamples;
+constexpr std::uint64_t kLargestLcv = 3601ULL * 3601;
 
-// Grid side and resampling factor of a land-cover file, chosen by its size.
+// Grid side and resampling factor of a land-cover file, chosen by its size;
+// side 0 for a size that is no land-cover grid.
 struct LcvLayout { int Side; int Factor; };
 LcvLayout LayoutForSize(std::uint64_t bytes) {
     switch (bytes) {
+        case 121ULL * 121: return {121, 30};
         case 361ULL * 361: return {361, 10};
         case 1201ULL * 1201: return {1201, 3};
-        case 3601ULL * 3601: return {3601, 1};
-        default: return {121, 30};
+        case kLargestLcv: return {3601, 1};
+        default: return {0, 0};
     }
+}
+
+// A file size as a refusal gives it: "3601 × 3601 точек" for a square grid of
+// samples of `sampleBytes` bytes each, otherwise "N байт".
+std::string SizeText(std::uint64_t bytes, std::uint64_t sampleBytes) {
+    const std::uint64_t samples = bytes / sampleBytes;
+    const auto side = static_cast<std::uint64_t>(std::nearbyint(std::sqrt(static_cast<long double>(samples))));
+    if (bytes == 0 || bytes % sampleBytes != 0 || side * side != samples) return std::to_string(bytes) + " байт";
+    return std::to_string(side) + " × " + std::to_string(side) + " точек";
+}
+
+// Why a tile file is refused, or "" when it is read: the archive records
+// `recorded` bytes, a read with room for `room` bytes gave `got` (room + 1 for
+// more), and `fits` tells whether the recorded size is a grid of its kind,
+// described by `wanted`. Sizes that disagree are refused before a size that
+// fits no grid.
+std::string SizeRefusal(std::uint64_t recorded, std::uint64_t got, std::uint64_t room, bool fits,
+                        std::uint64_t sampleBytes, const std::string& wanted) {
+    const bool more = got > room;
+    if (more ? recorded <= room : got != recorded)
+        return "в архиве записано " + std::to_string(recorded) + " байт, а распаковано " + (more ? "больше" : std::to_string(got));
+    return fits ? "" : SizeText(recorded, sampleBytes) + ", нужен " + wanted;
 }
 
 // Counts the load; false when the archive is missing.
@@ -49,19 +77,19 @@ HgtTile ReadHgtTile(const std::filesystem::path& archive, const std::string& fil
     ++reads;
     HgtTile tile;
     ZipEntry entry(archive, file);
-    constexpr std::uint64_t samples = static_cast<std::uint64_t>(HgtTile::kSide) * HgtTile::kSide;
-    if (entry.Size() < 2 * samples)
-        throw std::runtime_error("Файл высот " + file + " короче 1201 x 1201 отсчётов (" + std::to_string(entry.Size()) + " байт)");
-    tile.Samples.resize(samples);
-    entry.ReadPrefix(tile.Samples.data(), 2 * samples);
+    std::vector<std::int16_t> samples(kHgtSamples);
+    const std::uint64_t got = entry.Read(samples.data(), kHgtBytes);
+    tile.Refusal = SizeRefusal(entry.Size(), got, kHgtBytes, entry.Size() == kHgtBytes, 2, "тайл SRTM3 1201 × 1201");
+    if (!tile.Refusal.empty()) return tile;
     // Big-endian samples; a void repeats the sample read before it in file order.
-    auto* bytes = reinterpret_cast<const unsigned char*>(tile.Samples.data());
+    auto* bytes = reinterpret_cast<const unsigned char*>(samples.data());
     std::int16_t previous = 0;
-    for (std::uint64_t i = 0; i < samples; ++i) {
+    for (std::uint64_t i = 0; i < kHgtSamples; ++i) {
         const auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]));
         if (value != kVoid) previous = value;
-        tile.Samples[i] = previous;
+        samples[i] = previous;
     }
+    tile.Samples = std::move(samples);
     return tile;
 }
 
@@ -69,14 +97,17 @@ LcvTile ReadLcvTile(const std::filesystem::path& archive, const std::string& fil
     ++reads;
     LcvTile tile;
     ZipEntry entry(archive, file);
-    if (entry.Size() < kSmallestLcv)
-        throw std::runtime_error("Файл подстилающей поверхности " + file + " короче 121 x 121 байт (" +
-                                 std::to_string(entry.Size()) + " байт)");
+    // Room for what the archive records, never more than the largest grid.
+    const std::uint64_t room = std::min(entry.Size(), kLargestLcv);
+    std::vector<std::uint8_t> classes(room);
+    const std::uint64_t got = entry.Read(classes.data(), room);
     const LcvLayout layout = LayoutForSize(entry.Size());
+    tile.Refusal = SizeRefusal(entry.Size(), got, room, layout.Side != 0, 1,
+                               "тайл 121 × 121, 361 × 361, 1201 × 1201 или 3601 × 3601");
+    if (!tile.Refusal.empty()) return tile;
     tile.Side = layout.Side;
     tile.Factor = layout.Factor;
-    tile.Classes.resize(static_cast<std::size_t>(layout.Side) * layout.Side);
-    entry.ReadPrefix(tile.Classes.data(), tile.Classes.size());
+    tile.Classes = std::move(classes);
     return tile;
 }
 

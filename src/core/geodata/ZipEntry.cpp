@@ -2,10 +2,8 @@
 
 #include <zip.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -65,19 +63,16 @@ void ZipEntry::Fail(const std::string& what) const {
     throw std::runtime_error("Файл " + entry_ + " в архиве " + archive_ + " " + what);
 }
 
-void ZipEntry::ReadPrefix(void* out, std::uint64_t count) {
+std::uint64_t ZipEntry::Read(void* out, std::uint64_t room) {
     auto* bytes = static_cast<char*>(out);
     std::uint64_t done = 0;
-    while (done < count) {
-        const zip_int64_t got = zip_fread(file_, bytes + done, count - done);
-        if (got < 0) Fail("повреждён: " + ZipErrorText(zip_error_code_zip(zip_file_get_error(file_))));
-        if (got == 0) Fail("обрывается раньше времени");
-        done += static_cast<std::uint64_t>(got);
-    }
-    std::vector<char> rest(std::size_t{1} << 16);
+    // Reading on to the end of the data is what verifies the checksum.
     for (;;) {
-        const zip_int64_t got = zip_fread(file_, rest.data(), rest.size());
+        char beyond = 0;
+        const zip_int64_t got = done < room ? zip_fread(file_, bytes + done, room - done) : zip_fread(file_, &beyond, 1);
         if (got < 0) Fail("повреждён: " + ZipErrorText(zip_error_code_zip(zip_file_get_error(file_))));
-        if (got == 0) break;
+        if (got == 0) return done;
+        if (done == room) return room + 1;
+        done += static_cast<std::uint64_t>(got);
     }
 }

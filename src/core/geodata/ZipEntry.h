@@ -18,13 +18,14 @@ public:
     ZipEntry(const ZipEntry&) = delete;
     ZipEntry& operator=(const ZipEntry&) = delete;
 
-    // Uncompressed size recorded in the archive.
+    // Uncompressed size recorded in the archive; the data may hold another.
     std::uint64_t Size() const { return size_; }
 
-    // Reads the first `count` bytes into `out`, then the rest of the entry so
-    // that its checksum is verified. Throws std::runtime_error when the entry
-    // ends early or its data is damaged.
-    void ReadPrefix(void* out, std::uint64_t count);
+    // Inflates the entry into `out`, which has room for `room` bytes, and
+    // returns how many bytes it holds; its checksum is verified. An entry that
+    // holds more is inflated no further than one byte beyond the room and gives
+    // room + 1, unverified. Throws std::runtime_error when the data is damaged.
+    std::uint64_t Read(void* out, std::uint64_t room);
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;

@@ -17,7 +17,15 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
     throw std::runtime_error("Файл карты ITU-R \u00ab" + file.string() + "\u00bb " + what);
 }
 
-// One whole token as a number; false when it is not one.
+// The smallest magnitude that rounds to infinity as a double: the largest
+// double and half a unit in its last place (a tie, which rounds to even, up).
+// Where a long double is a double, from_chars itself refuses what overflows.
+constexpr long double kDoubleOverflow =
+    std::numeric_limits<long double>::digits > std::numeric_limits<double>::digits
+        ? static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L
+        : std::numeric_limits<long double>::infinity();
+
+// One whole token as a number a double holds; false when it is not one.
 bool ParseToken(std::string_view token, double& out) {
     bool negative = false;
     if (token.front() == '+' || token.front() == '-') {
@@ -30,6 +38,8 @@ bool ParseToken(std::string_view token, double& out) {
     long double value = 0;
     auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
     if (ec != std::errc() || ptr != token.data() + token.size()) return false;
+    // A magnitude a double cannot hold would become infinity, no more a number than "inf".
+    if (value >= kDoubleOverflow) return false;
     out = static_cast<double>(negative ? -value : value);
     return true;
 }
@@ -47,17 +57,18 @@ std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t l
     std::vector<double> values;
     values.reserve(limited ? limit : text.size() / 2 + 1);
 
-    size_t pos = 0;
+    size_t pos = 0, line = 1;
     while (values.size() < limit) {
-        while (pos < text.size() && IsSeparator(text[pos])) ++pos;
+        for (; pos < text.size() && IsSeparator(text[pos]); ++pos)
+            if (text[pos] == '\n') ++line;
         if (pos == text.size()) break;
         const size_t start = pos;
         while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
         const std::string_view token(text.data() + start, pos - start);
         double value = 0;
         if (!ParseToken(token, value))
-            Fail(file, "содержит не число на месте " + std::to_string(values.size() + 1) + ": \u00ab" +
-                           std::string(token.substr(0, 40)) + "\u00bb");
+            Fail(file, "содержит не число на месте " + std::to_string(values.size() + 1) + " (строка " +
+                           std::to_string(line) + "): \u00ab" + std::string(token.substr(0, 40)) + "\u00bb");
         values.push_back(value);
     }
     return values;

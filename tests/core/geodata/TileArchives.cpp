@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& items, bool deflate) {
@@ -20,6 +22,29 @@ void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& 
     }
     if (zip_close(za) != 0) throw std::runtime_error("cannot write " + archive.string());
 }
+
+namespace {
+
+// Overwrites a little-endian 32-bit field of the archive's one entry at the
+// given offsets into its local header and its central directory record.
+void SetEntryField(const std::filesystem::path& archive, std::size_t localOffset, std::size_t centralOffset,
+                   std::uint32_t value) {
+    std::string bytes;
+    {
+        std::ifstream in(archive, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t local = bytes.find("PK\x03\x04"), central = bytes.rfind("PK\x01\x02");
+    if (local != 0 || central == std::string::npos) throw std::runtime_error("no single entry in " + archive.string());
+    for (const std::size_t at : {local + localOffset, central + centralOffset})
+        for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>(value >> (8 * k) & 0xFF);
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace
+
+void RecordEntrySize(const std::filesystem::path& archive, std::uint32_t size) { SetEntryField(archive, 22, 24, size); }
+void RecordEntryChecksum(const std::filesystem::path& archive, std::uint32_t crc) { SetEntryField(archive, 14, 16, crc); }
 
 std::string HgtBytes(const std::function<int(int r, int c)>& sample) {
     std::string bytes;

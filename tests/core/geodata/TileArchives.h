@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,12 @@ struct ZipItem {
 
 // Writes a zip archive holding the items uncompressed, or deflated when `deflate` is set.
 void WriteZip(const std::filesystem::path& archive, const std::vector<ZipItem>& items, bool deflate = false);
+
+// Rewrites what the archive records for its one entry, in the local header and
+// the central directory alike, leaving the data as it is: the uncompressed size,
+// respectively the checksum.
+void RecordEntrySize(const std::filesystem::path& archive, std::uint32_t size);
+void RecordEntryChecksum(const std::filesystem::path& archive, std::uint32_t crc);
 
 // Bytes of a 1201 x 1201 big-endian height file; sample(r, c) for file row r (from the north), column c.
 std::string HgtBytes(const std::function<int(int r, int c)>& sample);

@@ -75,9 +75,6 @@ TEST(HgtTile, FaultyArchivesAreErrorsNamingTheTile) {
     WriteZip(archive, {{"data/N55E037.hgt", full}, {"N55E038.hgt", full}, {"n55e037.hgt", full}});
     EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("N55E037.hgt"), std::string::npos);
 
-    WriteZip(archive, {{"N55E037.hgt", full.substr(0, full.size() - 2)}});
-    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("N55E037.hgt"), std::string::npos);
-
     // Damaged data inside an intact archive: the checksum no longer fits.
     WriteZip(archive, {{"N55E037.hgt", full}});
     {
@@ -93,7 +90,7 @@ TEST(HgtTile, OnlyTheTileEntryIsReadAndNothingIsWritten) {
     TileFolder folder;
     const std::string full = HgtBytes([](int, int) { return 42; });
     WriteZip("GeoData/SRTM3/N55E037.hgt.zip",
-             {{"../evil", "planted"}, {"../../evil", "planted"}, {"tmp/evil", "planted"}, {"N55E037.hgt", full + "extra"}});
+             {{"../evil", "planted"}, {"../../evil", "planted"}, {"tmp/evil", "planted"}, {"N55E037.hgt", full}});
     const auto before = std::distance(fs::recursive_directory_iterator(folder.path()), fs::recursive_directory_iterator());
     EXPECT_EQ(LoadHgtTile(55, 37).At(1200, 1200), 42);
     const auto after = std::distance(fs::recursive_directory_iterator(folder.path()), fs::recursive_directory_iterator());
@@ -103,21 +100,89 @@ TEST(HgtTile, OnlyTheTileEntryIsReadAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists("tmp"));
 }
 
-TEST(LcvTile, GridSideChosenBySize) {
+// Bytes of a side x side big-endian height file of 100 m everywhere.
+std::string FlatHgtBytes(std::size_t side) {
+    std::string bytes(2 * side * side, '\0');
+    for (std::size_t i = 1; i < bytes.size(); i += 2) bytes[i] = 100;
+    return bytes;
+}
+
+TEST(HgtTile, AFileOfAnotherSizeThanTheGridIsRefusedAsMissing) {
     TileFolder folder;
-    struct Case { int bytes; int side; int factor; };
+    const std::string full = FlatHgtBytes(1201);
+    struct Case { std::string bytes; const char* refusal; };
     const Case cases[] = {
-        {361 * 361, 361, 10}, {361 * 361 + 1, 121, 30}, {1201 * 1201, 1201, 3}, {121 * 121, 121, 30}, {20000, 121, 30},
+        {FlatHgtBytes(3601), "3601 × 3601 точек, нужен тайл SRTM3 1201 × 1201"},  // an SRTM1 tile
+        {FlatHgtBytes(1200), "1200 × 1200 точек, нужен тайл SRTM3 1201 × 1201"},
+        {full + "extra", "2884807 байт, нужен тайл SRTM3 1201 × 1201"},
+        {full.substr(0, full.size() - 2), "2884800 байт, нужен тайл SRTM3 1201 × 1201"},
+        {"", "0 байт, нужен тайл SRTM3 1201 × 1201"},
+    };
+    for (const Case& c : cases) {
+        WriteZip("GeoData/SRTM3/N55W004.hgt.zip", {{"N55W004.hgt", c.bytes}}, true);
+        const HgtTile tile = LoadHgtTile(55, -4);
+        EXPECT_FALSE(tile.Present()) << c.refusal;
+        EXPECT_EQ(tile.At(600, 600), 0) << c.refusal;
+        EXPECT_EQ(tile.Refusal, c.refusal);
+    }
+    WriteZip("GeoData/SRTM3/N55W004.hgt.zip", {{"N55W004.hgt", full}}, true);
+    EXPECT_EQ(LoadHgtTile(55, -4).At(600, 600), 100);
+    EXPECT_EQ(LoadHgtTile(55, -4).Refusal, "");
+}
+
+TEST(HgtTile, AFileLongerThanItsArchiveRecordsIsRefusedWithoutReadingItToTheEnd) {
+    TileFolder folder;
+    const std::filesystem::path archive = "GeoData/SRTM3/N55W004.hgt.zip";
+    // A whole tile followed by a megabyte of zeros, recorded as the tile alone.
+    WriteZip(archive, {{"N55W004.hgt", FlatHgtBytes(1201) + std::string(1 << 20, '\0')}}, true);
+    RecordEntrySize(archive, 2 * 1201 * 1201);
+    const char* refusal = "в архиве записано 2884802 байт, а распаковано больше";
+    EXPECT_FALSE(LoadHgtTile(55, -4).Present());
+    EXPECT_EQ(LoadHgtTile(55, -4).Refusal, refusal);
+    // A wrong checksum only shows at the end of the data, which is never inflated.
+    RecordEntryChecksum(archive, 12345);
+    EXPECT_EQ(ErrorOf([] { LoadHgtTile(55, -4); }), "");
+    EXPECT_EQ(LoadHgtTile(55, -4).Refusal, refusal);
+}
+
+TEST(LcvTile, GridSideChosenBySizeAndAnyOtherSizeRefused) {
+    TileFolder folder;
+    struct Case { int bytes; int side; int factor; const char* refusal; };
+    const char* wanted = ", нужен тайл 121 × 121, 361 × 361, 1201 × 1201 или 3601 × 3601";
+    const Case cases[] = {
+        {361 * 361, 361, 10, ""}, {1201 * 1201, 1201, 3, ""}, {121 * 121, 121, 30, ""},
+        {361 * 361 + 1, 0, 0, "130322 байт"}, {20000, 0, 0, "20000 байт"}, {500 * 500, 0, 0, "500 × 500 точек"},
+        {121 * 121 - 1, 0, 0, "14640 байт"}, {0, 0, 0, "0 байт"},
     };
     for (const Case& c : cases) {
         WriteZip("GeoData/LCV/N55E037.lcv.zip", {{"N55E037.lcv", std::string(static_cast<std::size_t>(c.bytes), '\x05')}});
         const LcvTile tile = LoadLcvTile(55, 37);
         EXPECT_EQ(tile.Side, c.side) << c.bytes;
         EXPECT_EQ(tile.Factor, c.factor) << c.bytes;
-        EXPECT_EQ(tile.AtFine(3600, 3600), lcMixedForest) << c.bytes;
+        EXPECT_EQ(tile.AtFine(3600, 3600), c.side ? lcMixedForest : lcNoData) << c.bytes;
+        EXPECT_EQ(tile.Refusal, *c.refusal ? c.refusal + std::string(wanted) : "") << c.bytes;
     }
-    WriteZip("GeoData/LCV/N55E037.lcv.zip", {{"N55E037.lcv", std::string(121 * 121 - 1, '\x05')}});
-    EXPECT_NE(ErrorOf([] { LoadLcvTile(55, 37); }).find("N55E037.lcv"), std::string::npos);
+}
+
+TEST(LcvTile, TheBytesInflatedDecideNotTheSizeTheArchiveRecords) {
+    TileFolder folder;
+    const std::filesystem::path archive = "GeoData/LCV/N55E037.lcv.zip";
+    struct Case { std::size_t holds; std::uint32_t records; bool deflate; const char* refusal; };
+    const Case cases[] = {
+        {1201 * 1201, 361 * 361, true, "в архиве записано 130321 байт, а распаковано больше"},
+        {121 * 121, 0xFFFFFFF0, true, "в архиве записано 4294967280 байт, а распаковано 14641"},
+        {361 * 361, 361 * 361 + 3, true, "в архиве записано 130324 байт, а распаковано 130321"},
+        {361 * 361 + 3, 361 * 361, true, "в архиве записано 130321 байт, а распаковано больше"},
+        {1201 * 1201, 361 * 361, false, "в архиве записано 130321 байт, а распаковано больше"},
+    };
+    for (const Case& c : cases) {
+        WriteZip(archive, {{"N55E037.lcv", std::string(c.holds, '\x05')}}, c.deflate);
+        RecordEntrySize(archive, c.records);
+        const LcvTile tile = LoadLcvTile(55, 37);
+        EXPECT_FALSE(tile.Present()) << c.refusal;
+        EXPECT_EQ(tile.AtFine(1800, 1800), lcNoData) << c.refusal;
+        EXPECT_EQ(tile.Refusal, c.refusal);
+    }
 }
 
 TEST(LcvTile, FineSamplesTakeTheNearestCoarseOneHalvesToEven) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -110,7 +111,7 @@ TEST(TraceProfile, MissingTilesAcrossOneEightyAreNamedOnBothSides) {
 TEST(TraceProfile, FailureLeavesSizedArraysAndCompleteHeightsAfterTheHeightsPhase) {
     TileFolder folder;
     folder.PutHgt("N55E037", [](int, int) { return 250; });
-    WriteZip("GeoData/LCV/N55E037.lcv.zip", {{"N55E037.lcv", std::string(100, '\x01')}});
+    std::ofstream("GeoData/LCV/N55E037.lcv.zip") << "not a zip archive";
     AppState state = LinkBetween(55.3, 37.2, 55.35, 37.3);
     EXPECT_THROW(TraceProfile(state), std::runtime_error);
     const std::size_t points = static_cast<std::size_t>(state.LinkPath.N) + 1;
@@ -118,7 +119,7 @@ TEST(TraceProfile, FailureLeavesSizedArraysAndCompleteHeightsAfterTheHeightsPhas
     ASSERT_EQ(state.LinkPath.Terrain.size(), points);
     for (double h : state.LinkPath.Terrain) ASSERT_NEAR(h, 250, 1e-9);
 
-    WriteZip("GeoData/SRTM3/N55E037.hgt.zip", {{"N55E037.hgt", "short"}});
+    std::ofstream("GeoData/SRTM3/N55E037.hgt.zip") << "not a zip archive";
     state = LinkBetween(55.3, 37.2, 55.36, 37.3);
     EXPECT_THROW(TraceProfile(state), std::runtime_error);
     EXPECT_EQ(state.LinkPath.Terrain.size(), static_cast<std::size_t>(state.LinkPath.N) + 1);
@@ -159,6 +160,25 @@ TEST(TraceProfile, NamesTheTilesItFoundMissing) {
     EXPECT_EQ(state.LinkPath.Terrain.back(), 0);
     EXPECT_EQ(state.LinkPath.LandCover.front(), lcNoData);
     EXPECT_EQ(state.LinkPath.LandCover.back(), lcCropland);
+}
+
+TEST(TraceProfile, ARefusedTileCountsAsMissingAndIsNamedWithWhy) {
+    TileFolder folder;
+    folder.PutHgt("N55E037", [](int, int) { return 250; });
+    // Under the tile's name: a height file of another grid, and a land-cover
+    // file recorded as 361 x 361 bytes that inflates to more.
+    WriteZip("GeoData/SRTM3/N55E038.hgt.zip", {{"N55E038.hgt", std::string(2 * 1200 * 1200, '\x01')}}, true);
+    WriteZip("GeoData/LCV/N55E038.lcv.zip", {{"N55E038.lcv", std::string(1201 * 1201, '\x05')}}, true);
+    RecordEntrySize("GeoData/LCV/N55E038.lcv.zip", 361 * 361);
+    AppState state = LinkBetween(55.3, 37.5, 55.4, 38.5);
+    TraceProfile(state);
+    EXPECT_EQ(state.LinkPath.MissingHgtTiles,
+              std::vector<std::string>{"N55E038 (1200 × 1200 точек, нужен тайл SRTM3 1201 × 1201)"});
+    EXPECT_EQ(state.LinkPath.MissingLcvTiles,
+              (std::vector<std::string>{"N55E037", "N55E038 (в архиве записано 130321 байт, а распаковано больше)"}));
+    EXPECT_EQ(state.LinkPath.Terrain.front(), 250);
+    EXPECT_EQ(state.LinkPath.Terrain.back(), 0);
+    EXPECT_EQ(state.LinkPath.LandCover.back(), lcNoData);
 }
 
 }  // namespace

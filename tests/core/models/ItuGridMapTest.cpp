@@ -1,10 +1,12 @@
 #include "models/ItuGridMap.h"
+#include "models/ItuGridFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -113,14 +115,23 @@ TEST(ItuGridMapFile, ErrorsNameTheFile) {
     EXPECT_THROW(MapInterp(badToken, 90, 0, 0), std::runtime_error);
 }
 
-TEST(ItuGridMapFile, InfinityAndNanTokensAreNotNumbers) {
+TEST(ItuGridMapFile, InfinityNanAndWhatADoubleCannotHoldAreNotNumbers) {
     ScratchDir dir;
     const std::string file = (dir.path() / "words.txt").string();
-    for (const char* token : {"nan", "NaN", "-nan", "nan(1)", "inf", "+INF", "-Infinity"}) {
+    for (const char* token : {"nan", "NaN", "-nan", "nan(1)", "inf", "+INF", "-Infinity", "1e400", "-1e400",
+                              "1.7976962697246314e308", "1.797693134862315808e308", "1e5000"}) {
         std::ofstream(file) << "1 2 3 4 5\n6 7 " << token << " 9 10\n11 12 13 14 15\n";
         const std::string error = ErrorOf([&] { MapInterp(file, 90, 45, 45); });
         EXPECT_NE(error.find(file), std::string::npos) << token << ": " << error;
+        EXPECT_NE(error.find("(строка 2)"), std::string::npos) << token << ": " << error;
         EXPECT_NE(error.find(std::string("\u00ab") + token + "\u00bb"), std::string::npos) << token << ": " << error;
+    }
+    // The largest double, and a text just above it that still rounds to it.
+    for (const char* token : {"1.7976931348623157e308", "-1.7976931348623158e308"}) {
+        std::ofstream(file) << "1 2 3 4 5\n6 7 " << token << " 9 10\n11 12 13 14 15\n";
+        const double value = ReadItuGrid(file, 3, 5).At(2, 3);
+        EXPECT_EQ(std::abs(value), std::numeric_limits<double>::max()) << token;
+        EXPECT_EQ(std::signbit(value), token[0] == '-') << token;
     }
 }
 

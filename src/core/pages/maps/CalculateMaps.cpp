@@ -80,8 +80,9 @@ TileFlags TilesOfPixels(const TileMosaic& mosaic, const MapGeometry& g, TileMark
     return flags;
 }
 
-// Names of the tiles the pixels needed but found missing: every reached one
-// that is missing, unless a present tile sharing its edge could stand in.
+// Names of the tiles the pixels needed but found missing (MissingTileNames):
+// every reached one that is missing, unless a present tile sharing its edge
+// could stand in.
 template <typename Tile, typename MarkSample>
 std::vector<std::string> MissingOfPixels(const TileMosaic& mosaic, const MapGeometry& g, const TileFlags& reached,
                                          const std::vector<std::shared_ptr<const Tile>>& tiles, MarkSample markSample) {
@@ -89,7 +90,7 @@ std::vector<std::string> MissingOfPixels(const TileMosaic& mosaic, const MapGeom
     for (std::size_t k = 0; k < reached.size(); ++k)
         if (reached[k]) (tiles[k]->Present() ? anyPresent : anyMissing) = true;
     if (!anyMissing) return {};
-    return FlaggedTileNames(mosaic, anyPresent ? TilesOfPixels(mosaic, g, TileMark::Unsupplied, markSample) : reached);
+    return MissingTileNames(mosaic, anyPresent ? TilesOfPixels(mosaic, g, TileMark::Unsupplied, markSample) : reached, tiles);
 }
 
 }  // namespace

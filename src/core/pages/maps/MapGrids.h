@@ -29,7 +29,8 @@ struct MapGrids {
     Grid<double> CellLon = Grid<double>(Size);  // [y][x], degrees in -180..180
     std::array<double, Size> RowLat{};
     std::array<double, Size> LonStep{};
-    // Tiles whose archives were missing where the last build needed them.
+    // Tiles whose archives were missing or refused where the last build needed
+    // them (MissingTileNames).
     std::vector<std::string> MissingHgtTiles;
     std::vector<std::string> MissingLcvTiles;
     double PickDist = 0;  // km

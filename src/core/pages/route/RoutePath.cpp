@@ -51,8 +51,10 @@ void LoadRouteMosaic(AppState& state) {
     const std::vector<GreatCircle> paths = RoutePaths(state.RouteIn);
     LoadMosaicHeights(mosaic, TilesOfPaths(mosaic, paths, TileMark::Reached, HeightTilesOf));
     LoadMosaicLandCover(mosaic, TilesOfPaths(mosaic, paths, TileMark::Reached, LandCoverTilesOf));
-    state.RoutePath.MissingHgtTiles = FlaggedTileNames(mosaic, TilesOfPaths(mosaic, paths, TileMark::Unsupplied, HeightTilesOf));
-    state.RoutePath.MissingLcvTiles = FlaggedTileNames(mosaic, TilesOfPaths(mosaic, paths, TileMark::Unsupplied, LandCoverTilesOf));
+    state.RoutePath.MissingHgtTiles =
+        MissingTileNames(mosaic, TilesOfPaths(mosaic, paths, TileMark::Unsupplied, HeightTilesOf), mosaic.HgtTiles);
+    state.RoutePath.MissingLcvTiles =
+        MissingTileNames(mosaic, TilesOfPaths(mosaic, paths, TileMark::Unsupplied, LandCoverTilesOf), mosaic.LcvTiles);
     state.RouteMosaic = std::move(mosaic);
 }
 

@@ -93,6 +93,18 @@ TEST(CalculateMaps, ReadsOnlyTheTilesThePixelsReach) {
     EXPECT_TRUE(edge.MapGrid.MissingHgtTiles.empty());
 }
 
+TEST(CalculateMaps, NamesARefusedTileWithWhy) {
+    TileFolder folder;
+    folder.PutHgt("N55W004", [](int, int) { return 100; });
+    WriteZip("GeoData/LCV/N55W004.lcv.zip", {{"N55W004.lcv", std::string(361 * 361 + 1, '\x05')}}, true);
+    AppState s = Station1At(55.5, -3.5);
+    CalculateMaps(s, kSmallest);
+    EXPECT_TRUE(s.MapGrid.MissingHgtTiles.empty());
+    EXPECT_EQ(s.MapGrid.MissingLcvTiles,
+              std::vector<std::string>{"N55W004 (130322 байт, нужен тайл 121 × 121, 361 × 361, 1201 × 1201 или 3601 × 3601)"});
+    EXPECT_EQ(s.MapGrid.LandCover[300][300], lcNoData);
+}
+
 TEST(CalculateMaps, PixelsWestOfTheBoxReadItsFirstColumn) {
     // At 200 km and 69.1 N the western bound uses cos(68), while the top rows
     // (near 70 N) reach further west than that.
