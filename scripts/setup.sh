@@ -2,13 +2,14 @@
 # Installs what Orvena needs to build, test and run (Debian packages). Safe to run again.
 set -euo pipefail
 
+# libxml2-utils, gdal-bin, tidy and python3-fastkml: the programs the tests run on the KML and
+# HTML files Orvena writes.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   libzip-dev libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
-  # Programs the tests run on the files Orvena writes: KML (xmllint, GDAL, fastkml) and HTML (tidy).
   libxml2-utils gdal-bin tidy python3-fastkml
   curl unzip locales apt-file
 )
