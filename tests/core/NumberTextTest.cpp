@@ -44,6 +44,18 @@ TEST_F(NumberText, OnlyFiniteNumbersAreNumbers) {
     EXPECT_EQ(FieldTextToNumber("1.7976931348623157e308"), std::numeric_limits<double>::max());
 }
 
+// Whether a value is beyond a double is told by its size, not by the sign of its exponent.
+TEST_F(NumberText, TooLargeIsRefusedAndTooSmallIsZeroHoweverWritten) {
+    const std::string zeros(400, '0');
+    const std::string tooLarge[] = {
+        "1" + zeros + "e-1", "-1" + zeros + "e-1", "1" + zeros + ".5e-90", "0.1e310", "0.000" + zeros + "1e800",
+    };
+    for (const std::string& text : tooLarge) EXPECT_THROW(TextToNumberStrict(text), std::invalid_argument) << text;
+    EXPECT_EQ(TextToNumberStrict("1" + zeros + "e-100"), 1e300);
+    const std::string tooSmall[] = {"1e-400", "-1e-400", "10e-400", "0." + zeros + "1", "1" + zeros + "e-800", ".5e-400"};
+    for (const std::string& text : tooSmall) EXPECT_EQ(TextToNumberStrict(text), 0.0) << text;
+}
+
 TEST_F(NumberText, StrictFormTrimsAndThrows) {
     EXPECT_EQ(TextToNumberStrict("  2.5  "), 2.5);
     EXPECT_THROW(TextToNumberStrict(""), std::invalid_argument);

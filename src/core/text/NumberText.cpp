@@ -1,5 +1,6 @@
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -10,6 +11,27 @@
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether a number text (digits with an optional "." and exponent, no sign)
+// lies below 1: its first nonzero digit stands below the units once the
+// exponent is applied ("0.05e1", "1e-400", but not "10e-1"). The exponent is
+// counted only as far as decides this.
+bool BelowOne(std::string_view s) {
+    const std::size_t e = std::min(s.find_first_of("eE"), s.size());
+    const std::string_view mantissa = s.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return true;  // zero
+    // Place of the first nonzero digit: 0 for the units, -1 for the tenths.
+    const long long place = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+    std::string_view digits = s.substr(std::min(e + 1, s.size()));
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    long long exponent = 0;
+    for (const char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
+    return place + (negative ? -exponent : exponent) < 0;
+}
 
 // Parses `s` (no surrounding blanks) as one complete, finite number; false when
 // it is not one. Words such as "inf" and "nan", and numbers beyond the range of a
@@ -25,9 +47,8 @@ bool ParseComplete(std::string_view s, double& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (ptr != s.data() + s.size()) return false;
     if (ec == std::errc::result_out_of_range) {
-        const auto e = s.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
-        if (!tiny) return false;
+        // Beyond the range of a double either way: only a tiny number has a value.
+        if (!BelowOne(s)) return false;
         value = 0.0;
     } else if (ec != std::errc()) {
         return false;

@@ -9,11 +9,14 @@
 // The edit-field rule: leading blanks skipped, optional sign, digits with ".",
 // optional exponent. Anything that is not one complete, finite number ("55,33",
 // "55.33 ", "abc", an empty text, "inf", "nan", "1e999"), and any text longer
-// than 255 characters, gives no value.
+// than 255 characters, gives no value. A number too small for a double is 0;
+// one too large for it is not a number however it is written, also with many
+// digits before a negative exponent.
 std::optional<double> FieldTextToNumber(std::string_view text);
 
 // Strict form used by grid cells: blanks around the number are ignored,
-// anything else that is not a finite number throws std::invalid_argument with a
+// anything else that is not a finite number (as for the field rule, so "1" and
+// 400 zeros followed by "e-1" is none) throws std::invalid_argument with a
 // Russian message quoting the text after `where` (the grid, row and column).
 double TextToNumberStrict(std::string_view text, std::string_view where = {});
 

@@ -36,7 +36,8 @@ TEST(ObstacleRows, CellsMapToTheFourColumns) {
 // Every cell that is not a finite number is refused by name, infinite and
 // undefined values just like a comma or an emptied cell.
 TEST(ObstacleRows, ACellThatIsNoFiniteNumberIsNamed) {
-    struct Case { int row, column; const char* text; const char* message; };
+    struct Case { int row, column; std::string text, message; };
+    const std::string tooLarge = "1" + std::string(400, '0') + "e-1";  // beyond a double, however its exponent looks
     const Case cases[] = {
         {1, 2, "inf", "Препятствие 1, \u00abВысота, м\u00bb: \u00abinf\u00bb не является числом"},
         {2, 3, "", "Препятствие 2, \u00abКонец, км\u00bb: \u00ab\u00bb не является числом"},
@@ -45,6 +46,7 @@ TEST(ObstacleRows, ACellThatIsNoFiniteNumberIsNamed) {
         {1, 1, "1,5", "Препятствие 1, \u00abНачало, км\u00bb: \u00ab1,5\u00bb не является числом"},
         {1, 1, "1 5", "Препятствие 1, \u00abНачало, км\u00bb: \u00ab1 5\u00bb не является числом"},
         {1, 2, "1e999", "Препятствие 1, \u00abВысота, м\u00bb: \u00ab1e999\u00bb не является числом"},
+        {4, 3, tooLarge, "Препятствие 4, \u00abКонец, км\u00bb: \u00ab" + tooLarge + "\u00bb не является числом"},
     };
     for (const Case& c : cases) {
         Grid g = ZeroGrid();
@@ -54,7 +56,7 @@ TEST(ObstacleRows, ACellThatIsNoFiniteNumberIsNamed) {
             Read(g);
             ADD_FAILURE() << "accepted " << c.text;
         } catch (const std::invalid_argument& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.what(), c.message);
         }
     }
 }

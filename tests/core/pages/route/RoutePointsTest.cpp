@@ -54,7 +54,9 @@ TEST(RoutePoints, TheFirstZeroLatitudeEndsTheRoute) {
 }
 
 TEST(RoutePoints, ACellThatIsNoFiniteNumberStopsAtThatCell) {
-    for (const char* text : {"", "Nan", "inf", "-INF", "55,5"}) {
+    // The last is beyond a double, however small its exponent looks.
+    const std::vector<std::string> texts = {"", "Nan", "inf", "-INF", "55,5", "1" + std::string(400, '0') + "e-1"};
+    for (const std::string& text : texts) {
         Grid grid{{{{1, 7}, text}}, {}};
         RouteInput in;
         in.PtLat.fill(1);
@@ -62,8 +64,7 @@ TEST(RoutePoints, ACellThatIsNoFiniteNumberStopsAtThatCell) {
             grid.Take(in);
             ADD_FAILURE() << "accepted " << text;
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("Трасса, точка 7, широта: \u00ab") + text + "\u00bb не является числом");
+            EXPECT_EQ(e.what(), "Трасса, точка 7, широта: \u00ab" + text + "\u00bb не является числом");
         }
         EXPECT_DOUBLE_EQ(in.PtLat[6], 55.506);
         EXPECT_DOUBLE_EQ(in.PtLon[6], -3);
