@@ -17,36 +17,31 @@ namespace {
 // cells from the first centre; halves go to the even index counted from 1.
 double NearestIndex(double position) { return std::nearbyint(position + 1) - 1; }
 
-// Zone codes of one parse of the map, checked whole.
+// Zone codes of one parse of the map.
 struct ZoneGrid {
     std::shared_ptr<const ItuGrid> source;
     std::vector<unsigned char> zones;
 };
 
-ZoneGrid ZonesOf(const std::filesystem::path& file, std::shared_ptr<const ItuGrid> grid) {
+ZoneGrid ZonesOf(std::shared_ptr<const ItuGrid> grid) {
     ZoneGrid result{grid, std::vector<unsigned char>(grid->values.size())};
-    for (std::size_t i = 0; i < grid->values.size(); ++i) {
-        const double v = grid->values[i];
-        if (!(std::fabs(v) <= 2147483647.0) || v != std::trunc(v))
-            throw std::runtime_error("Карта климатических зон \u00ab" + file.string() + "\u00bb: значение " +
-                                     std::to_string(i + 1) + " не целое число");
-        result.zones[i] = static_cast<unsigned char>(static_cast<std::int64_t>(v) & 0xFF);
-    }
+    for (std::size_t i = 0; i < grid->values.size(); ++i)
+        result.zones[i] = static_cast<unsigned char>(static_cast<std::int64_t>(grid->values[i]) & 0xFF);
     return result;
 }
 
 std::mutex zonesMutex;
 std::shared_ptr<const ZoneGrid> lastZones;
 
-// The checked zone codes of the map's present parse; checked again only when
-// the parse is a new one.
+// The zone codes of the map's present parse; made again only when the parse
+// is a new one.
 std::shared_ptr<const ZoneGrid> CachedZones(const std::filesystem::path& file) {
-    std::shared_ptr<const ItuGrid> grid = CachedMapNumbers(file);
+    std::shared_ptr<const ItuGrid> grid = CachedMapIntegers(file);
     {
         std::lock_guard lock(zonesMutex);
         if (lastZones && lastZones->source == grid) return lastZones;
     }
-    auto zones = std::make_shared<const ZoneGrid>(ZonesOf(file, grid));
+    auto zones = std::make_shared<const ZoneGrid>(ZonesOf(grid));
     std::lock_guard lock(zonesMutex);
     lastZones = zones;
     return zones;

@@ -35,6 +35,7 @@ ClimateCell ClimateNodeOf(double lat, double lon);
 // The zone code at (lat, lon): the low 8 bits of the map's value in its
 // layout. The file is parsed once per run and kept while its size and
 // modification time stay the same. Throws std::runtime_error naming the file
-// when it cannot be read, holds a value that is not a whole number, or holds
-// a number of values that fits neither layout (the count is named too).
+// when it cannot be read, holds a value that is not written as an integer
+// ("7.0", "1e2"; its place is named too, ReadMapIntegers), or holds a number
+// of values that fits neither layout (the count is named too).
 unsigned char ClimateZone(const std::filesystem::path& file, double lat, double lon);

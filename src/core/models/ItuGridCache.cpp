@@ -54,11 +54,11 @@ std::shared_ptr<const ItuGrid> CachedItuGrid(const std::filesystem::path& file, 
     return Cached(file, rows, cols, [&] { return ReadItuGrid(file, rows, cols); });
 }
 
-std::shared_ptr<const ItuGrid> CachedMapNumbers(const std::filesystem::path& file) {
+std::shared_ptr<const ItuGrid> CachedMapIntegers(const std::filesystem::path& file) {
     // Rows and columns of 0 key the whole file apart from every grid of it.
     return Cached(file, 0, 0, [&] {
         ItuGrid grid;
-        grid.values = ReadMapNumbers(file);
+        grid.values = ReadMapIntegers(file);
         grid.rows = 1;
         grid.cols = static_cast<int>(grid.values.size());
         return grid;

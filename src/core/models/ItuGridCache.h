@@ -12,5 +12,5 @@
 // Errors as ReadItuGrid.
 std::shared_ptr<const ItuGrid> CachedItuGrid(const std::filesystem::path& file, int rows, int cols);
 
-// Every number of a map file as one row (ReadMapNumbers), cached alike.
-std::shared_ptr<const ItuGrid> CachedMapNumbers(const std::filesystem::path& file);
+// Every integer of a map file as one row (ReadMapIntegers), cached alike.
+std::shared_ptr<const ItuGrid> CachedMapIntegers(const std::filesystem::path& file);

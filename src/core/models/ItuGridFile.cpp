@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -44,9 +45,23 @@ bool ParseToken(std::string_view token, double& out) {
     return true;
 }
 
+// One whole token written as an integer, digits after an optional sign, of at
+// most 2147483647 in magnitude; false when it is not one ("7.0", "1e2").
+bool ParseIntegerToken(std::string_view token, double& out) {
+    const bool negative = token.front() == '-';
+    if (token.front() == '+' || token.front() == '-') token.remove_prefix(1);
+    if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    std::int64_t value = 0;
+    auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || value > 2147483647) return false;
+    out = static_cast<double>(negative ? -value : value);
+    return true;
+}
+
 // The numbers of the file, at most `limit` of them; `limit` also sizes the
 // first allocation, and a file too short to hold that many fails at once.
-std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t limit, bool limited) {
+// With `integers` every token must be written as an integer.
+std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t limit, bool limited, bool integers) {
     std::ifstream in(file, std::ios::binary);
     if (!in) Fail(file, "не удаётся открыть");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -66,9 +81,10 @@ std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t l
         while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
         const std::string_view token(text.data() + start, pos - start);
         double value = 0;
-        if (!ParseToken(token, value))
-            Fail(file, "содержит не число на месте " + std::to_string(values.size() + 1) + " (строка " +
-                           std::to_string(line) + "): \u00ab" + std::string(token.substr(0, 40)) + "\u00bb");
+        if (!(integers ? ParseIntegerToken(token, value) : ParseToken(token, value)))
+            Fail(file, std::string(integers ? "содержит не целое число" : "содержит не число") + " на месте " +
+                           std::to_string(values.size() + 1) + " (строка " + std::to_string(line) + "): \u00ab" +
+                           std::string(token.substr(0, 40)) + "\u00bb");
         values.push_back(value);
     }
     return values;
@@ -81,14 +97,14 @@ ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols) {
     ItuGrid grid;
     grid.rows = rows;
     grid.cols = cols;
-    grid.values = ReadNumbers(file, count, true);
+    grid.values = ReadNumbers(file, count, true, false);
     if (grid.values.size() < count)
         Fail(file, "содержит " + std::to_string(grid.values.size()) + " чисел, меньше " + std::to_string(count));
     return grid;
 }
 
-std::vector<double> ReadMapNumbers(const std::filesystem::path& file) {
-    std::vector<double> values = ReadNumbers(file, std::numeric_limits<std::size_t>::max(), false);
+std::vector<double> ReadMapIntegers(const std::filesystem::path& file) {
+    std::vector<double> values = ReadNumbers(file, std::numeric_limits<std::size_t>::max(), false, true);
     values.shrink_to_fit();
     return values;
 }

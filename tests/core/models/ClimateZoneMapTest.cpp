@@ -71,6 +71,28 @@ TEST(ClimateZoneMap, LowByteOfTheCellAndErrorsNamingTheFile) {
     expectError("missing");
 }
 
+// Zones are integers as the published map writes them; any other spelling of a
+// value, whole or not, is an error naming the file and the value's place.
+TEST(ClimateZoneMap, ValuesNotWrittenAsIntegersAreErrorsNamingTheirPlace) {
+    ScratchDir dir;
+    const fs::path file = dir.path() / "TropoClim.txt";
+    for (const char* taken : {"+7", "007", "-2147483647"}) {
+        WriteMap(file, taken);
+        EXPECT_EQ(ClimateZone(file, -89.75, 179.75), static_cast<unsigned char>(std::stoi(taken) & 0xFF)) << taken;
+    }
+    for (const char* refused : {"7.0", "1e2", "1e-400", "7.", "2147483648", "0x7", "7,0"}) {
+        WriteMap(file, refused);
+        try {
+            ClimateZone(file, 0, 0);
+            ADD_FAILURE() << refused;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Файл карты ITU-R \u00ab" + file.string() +
+                                                 "\u00bb содержит не целое число на месте 259200 (строка 360): \u00ab" +
+                                                 refused + "\u00bb");
+        }
+    }
+}
+
 TEST(ClimateZoneMap, GridPointOfAPoint) {
     struct Case { double lat, lon; int row, col; };
     const Case cases[] = {
