@@ -157,6 +157,27 @@ TEST_F(RouteKmlImport, PointsLeftOutAreToldOnceAfterTheImport) {
     EXPECT_EQ(Cell(2, 33), "0");
 }
 
+TEST_F(RouteKmlImport, AKmzArchiveIsToldToBeUnpackedAndANameInCdataIsShownAsItReads) {
+    const RouteInput before = form->state().RouteIn;
+    const QString kmz = InFolder(folder_, "маршрут.kmz");
+    WriteFile(kmz, std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml");
+    const QString named = InFolder(folder_, "путь.kml");
+    WriteFile(named, "<kml><Document><name><![CDATA[Маршрут]]></name><Placemark><name><![CDATA[Путь & обратно]]></name>"
+                     "<LineString><coordinates>-3.2,55.7 -3.1,55.8</coordinates></LineString></Placemark>"
+                     "</Document></kml>");
+    dialogs.answers = {kmz, named};
+    form->MenuItem10->trigger();
+    ASSERT_EQ(recorder.errors.size(), 1);
+    EXPECT_EQ(recorder.errors[0], "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и "
+                                  "откройте файл doc.kml из него. Маршрут не изменен.");
+    EXPECT_EQ(form->state().RouteIn.PtLat, before.PtLat);
+    form->MenuItem10->trigger();
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].contains("Из линии «Путь & обратно» взята только первая точка из 2."))
+        << recorder.messages[0].toStdString();
+    EXPECT_EQ(form->state().RouteIn.PtLat[0], 55.7);
+}
+
 // The maps page of MapsPage with the ITU-R maps, for a coverage run.
 class CoverageExport : public MapsPage {
 protected:

@@ -5,12 +5,15 @@
 
 #include "pages/route/RouteInputRules.h"
 #include "text/NumberText.h"
+#include "text/XmlText.h"
 
 namespace {
 
 constexpr std::string_view kTag = "<coordinates>";
 constexpr std::string_view kPrefixedTag = "<kml:coordinates>";
 constexpr std::string_view kTrackTag = "<gx:Track";
+// A KMZ file is a zip archive holding the KML as doc.kml; a zip archive starts so.
+constexpr std::string_view kZipStart{"PK\x03\x04", 4};
 constexpr std::size_t kQuoted = 40;  // bytes of a bad text quoted in the message
 constexpr std::string_view kSpaces = " \t\r\n";
 
@@ -61,7 +64,21 @@ int TupleCount(std::string_view content) {
     return tuples;
 }
 
-// The name of the placemark that holds the element at `at`, and whether the element is a line's.
+// Where the text of a name that starts at `start` ends: at the first "</name>"
+// that no CDATA section holds; npos when there is none.
+std::size_t NameEnd(std::string_view text, std::size_t start) {
+    for (std::size_t from = start;;) {
+        const std::size_t end = text.find("</name>", from);
+        const std::size_t cdata = text.substr(0, end).find("<![CDATA[", from);
+        if (cdata == std::string_view::npos) return end;
+        from = text.find("]]>", cdata + 9);
+        if (from == std::string_view::npos) return from;
+        from += 3;
+    }
+}
+
+// The name of the placemark that holds the element at `at`, as its text reads
+// (CDATA and references decoded), and whether the element is a line's.
 RouteKmlLine Holder(std::string_view text, std::size_t at) {
     RouteKmlLine holder;
     const std::size_t placemark = text.rfind("<Placemark", at);
@@ -70,8 +87,8 @@ RouteKmlLine Holder(std::string_view text, std::size_t at) {
     if (placemark == std::string_view::npos) return holder;
     const std::size_t name = text.find("<name>", placemark);
     if (name < at) {
-        const std::size_t start = name + 6, end = text.find("</name>", start);
-        if (end < at) holder.Name = text.substr(start, end - start);
+        const std::size_t start = name + 6, end = NameEnd(text.substr(0, at), start);
+        if (end < at) holder.Name = XmlCharacterData(text.substr(start, end - start));
     }
     return holder;
 }
@@ -137,6 +154,9 @@ double Coordinate(int k, std::string_view text, bool found, const char* what, co
 }  // namespace
 
 RouteKmlPoints ReadRouteKml(std::string_view bytes) {
+    if (bytes.starts_with(kZipStart))
+        throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP "
+                                    "и откройте файл doc.kml из него. Маршрут не изменен.");
     if (IsUtf16(bytes))
         throw std::invalid_argument("Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен.");
     RouteKmlPoints points;

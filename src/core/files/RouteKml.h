@@ -22,7 +22,7 @@ inline constexpr int kRouteKmlMaxPoints = 33;
 
 // A "<coordinates>" that holds more tuples than the one taken.
 struct RouteKmlLine {
-    std::string Name;   // the text of its placemark's <name>, empty when it has none
+    std::string Name;   // the text of its placemark's <name> (XmlCharacterData), empty when it has none
     int Placemark = 0;  // the point it gave
     bool Line = false;  // a LineString
     int Tuples = 0;
@@ -40,8 +40,9 @@ struct RouteKmlPoints {
 // The points of a file's bytes. Blanks, tabs and line ends around each number
 // are skipped. Throws std::invalid_argument, with a message naming the
 // placemark, for a text that is not a number (also one cut off by the end of
-// the file) or a coordinate outside the route page's ranges, for a UTF-16
-// file, and for a file without any "<coordinates>" (saying what it holds instead).
+// the file) or a coordinate outside the route page's ranges, for a KMZ archive
+// (a zip archive: its doc.kml is to be unpacked), for a UTF-16 file, and for a
+// file without any "<coordinates>" (saying what it holds instead).
 RouteKmlPoints ReadRouteKml(std::string_view bytes);
 
 // What the user is told, in one message, after an import that left something

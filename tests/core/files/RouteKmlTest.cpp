@@ -9,6 +9,7 @@
 
 #include "RunCommand.h"
 #include "TestData.h"
+#include "../geodata/TileArchives.h"
 #include "files/RouteKml.h"
 #include "files/WholeFile.h"
 #include "pages/route/RouteInput.h"
@@ -106,6 +107,11 @@ TEST(RouteKml, WhatMapProgramsWriteIsTakenAndWhatIsLeftIsTold) {
          {55.9}, {-3.2},
          {"Элементы <kml:coordinates> не прочитаны (1)"}},
         {"a commented track and line are not told", Kml("<!--" + track + "-->" + Placemark("-3.2,55.9")), {55.9}, {-3.2}, {}},
+        {"names in CDATA and with references are told as they read",
+         Kml(Named("<![CDATA[Путь <1> & </name>]]>", "<LineString><coordinates>-3.2,55.9 -3.1,55.8</coordinates></LineString>") +
+             Named("Tom &amp; &#1055;", "<LineString><coordinates>-3,55.7 -2.9,55.6</coordinates></LineString>")),
+         {55.9, 55.7}, {-3.2, -3},
+         {"Из линии «Путь <1> & </name>» взята только первая точка из 2.", "Из линии «Tom & П» взята"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,11 +125,17 @@ TEST(RouteKml, WhatMapProgramsWriteIsTakenAndWhatIsLeftIsTold) {
 }
 
 TEST(RouteKml, FilesWithoutPlainCoordinatesSayWhatTheyAre) {
+    // A KMZ archive as map programs write it: the KML as doc.kml, deflated.
+    const ScratchDir dir;
+    WriteZip(dir.path() / "route.kmz", {{"doc.kml", Kml(Placemark("-3.2,55.9"))}}, true);
+    const std::string kmz = ReadWholeFile(dir.path() / "route.kmz").value_or("");
     std::string utf16 = "\xFF\xFE";
     for (char c : Kml(Placemark("-3.2,55.9"))) utf16 += std::string{c, '\0'};
     std::string utf16NoMark;
     for (char c : Kml(Placemark("-3.2,55.9"))) utf16NoMark += std::string{'\0', c};
     const std::pair<std::string, std::string> cases[] = {
+        {kmz, "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и откройте файл doc.kml "
+              "из него. Маршрут не изменен."},
         {utf16, "Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен."},
         {utf16NoMark, "файл в кодировке UTF-16, сохраните его в UTF-8"},
         {"<kml:kml><kml:Placemark><kml:Point><kml:coordinates>-3.2,55.9</kml:coordinates></kml:Point></kml:Placemark>"
@@ -175,6 +187,8 @@ TEST(RouteKml, TextsThatAreNoCoordinateRefuseTheFileNamingThePlacemark) {
         {"latitude out of range", Kml(Placemark("37.61,82.5")), {"метка 1 (стационарная станция)", "широта 82.5"}},
         {"longitude 180", Kml(Placemark("37.61,55.75") + Placemark("180,55")), {"метка 2", "долгота 180"}},
         {"not a finite number", Kml(Placemark("nan,55")), {"метка 1", "долгота \"nan\" не является числом"}},
+        {"beyond a double with a negative exponent", Kml(Placemark("1" + std::string(400, '0') + "e-1,55")),
+         {"метка 1", "долгота \"1000", "не является числом"}},
         {"cut off by the end of the file", "<coordinates>37.61", {"метка 1", "обрывается в конце файла"}},
         {"latitude cut off", "<coordinates>37.61,55.7", {"метка 1", "широта \"55.7\" обрывается"}},
     };
