@@ -7,6 +7,7 @@
 
 #include "AppState.h"
 #include "TestData.h"
+#include "models/DeltaBullington.h"
 #include "models/GasAttenuation.h"
 #include "models/RainAttenuation.h"
 
@@ -82,4 +83,16 @@ TEST(CoverRun, PreparedAttenuationsFromTheMaps) {
     EXPECT_EQ(low.GammaGas, 0);
     EXPECT_EQ(low.GammaRain, 0);
     EXPECT_ANY_THROW(PrepareCoverRun(state, CoverDirection::Transmit, "no-such-folder"));
+}
+
+TEST(CoverRun, RainAfterAProfileWithoutHorizonCountsAHorizontalPath) {
+    // The last diffraction calculation had no interior point, so no horizon:
+    // its marker is no angle, the rain path is taken as horizontal.
+    AppState state = Stations(18, 18);
+    state.HorizonAngle = kNoHorizon;
+    const CoverRun afterNoHorizon = PrepareCoverRun(state, CoverDirection::Transmit, ItuDir());
+    state.HorizonAngle = 0;
+    const CoverRun horizontal = PrepareCoverRun(state, CoverDirection::Transmit, ItuDir());
+    ASSERT_GT(horizontal.GammaRain, 0);
+    EXPECT_EQ(afterNoHorizon.GammaRain, horizontal.GammaRain);
 }
