@@ -88,6 +88,8 @@ TEST(AcrossOneEighty, PathsAcrossOneEightyGiveTheFiguresOfTheSamePathElsewhere) 
              in.Lon1 = at.Lon1;
              in.Lon2 = at.Lon2;
              in.St1.Freq = in.St2.Freq = 60;
+             in.Availability = 99.99;  // a time percentage with rain
+             UpdateTimes(in);
              RequestLink(s, mapDir);
              const RadioLinkResult& r = s.LinkRes;
              return std::vector<double>{s.Refr.Ae, r.Gas12, r.Rain12, r.Rain21, r.Total12, r.Total21, r.Margin12};
@@ -102,6 +104,8 @@ TEST(AcrossOneEighty, PathsAcrossOneEightyGiveTheFiguresOfTheSamePathElsewhere) 
              in.PtLon[1] = at.Lon2;
              in.PointCount = 1;
              in.Fixed.Freq = in.Mobile.Freq = 60;
+             in.Availability = 99.99;
+             UpdateTimes(in);
              LoadRouteMosaic(s);
              CalculateRoutePoints(s, [](int, const LinkChart&) {}, mapDir);
              const RouteResult& r = s.RouteRes;
