@@ -49,6 +49,20 @@ struct Stations {
     double Lon1, Lon2;
 };
 
+constexpr double kLat = 60;
+
+// The two stations of a link page at the longitudes, on one frequency, at a
+// time percentage with rain.
+template <class Input>
+void PlaceStations(Input& in, const Stations& at, double f) {
+    in.Lat1 = in.Lat2 = kLat;
+    in.Lon1 = at.Lon1;
+    in.Lon2 = at.Lon2;
+    in.St1.Freq = in.St2.Freq = f;
+    in.Availability = 99.99;
+    UpdateTimes(in);
+}
+
 struct Case {
     const char* name;
     Stations across, shifted;  // the same path across 180 degrees and 80 degrees further west
@@ -61,18 +75,12 @@ struct Case {
 TEST(AcrossOneEighty, PathsAcrossOneEightyGiveTheFiguresOfTheSamePathElsewhere) {
     const TileFolder folder;  // no tiles: the sea everywhere
     const fs::path maps = MapsAlikeAwayFromGreenwich(folder.path() / "maps");
-    constexpr double kLat = 60;
     const Case cases[] = {
         {"troposcatter, 111 km at 2 GHz", {179, -179}, {99, 101},
          [](const Stations& at, const fs::path& mapDir) {
              AppState s;
              WriteStartupDefaults(s);
-             TropoInput& in = s.TropoIn;
-             in.Lat1 = in.Lat2 = kLat;
-             in.Lon1 = at.Lon1;
-             in.Lon2 = at.Lon2;
-             in.St1.Freq = in.St2.Freq = 2;
-             UpdateTimes(in);
+             PlaceStations(s.TropoIn, at, 2);
              const TropoOutcome out = RequestTropo(s, mapDir);
              EXPECT_FALSE(out.NoScatter);
              const TropoResult& r = s.TropoRes;
@@ -83,13 +91,7 @@ TEST(AcrossOneEighty, PathsAcrossOneEightyGiveTheFiguresOfTheSamePathElsewhere) 
          [](const Stations& at, const fs::path& mapDir) {
              AppState s;
              WriteStartupDefaults(s);
-             RadioLinkInput& in = s.LinkIn;
-             in.Lat1 = in.Lat2 = kLat;
-             in.Lon1 = at.Lon1;
-             in.Lon2 = at.Lon2;
-             in.St1.Freq = in.St2.Freq = 60;
-             in.Availability = 99.99;  // a time percentage with rain
-             UpdateTimes(in);
+             PlaceStations(s.LinkIn, at, 60);
              RequestLink(s, mapDir);
              const RadioLinkResult& r = s.LinkRes;
              return std::vector<double>{s.Refr.Ae, r.Gas12, r.Rain12, r.Rain21, r.Total12, r.Total21, r.Margin12};
