@@ -23,5 +23,5 @@ ItuGrid ReadItuGrid(const std::filesystem::path& file, int rows, int cols);
 // Every number of a map file of integers: each token written as one, digits
 // after an optional sign, of at most 2147483647 in magnitude ("7.0" and "1e2"
 // are none), kept as a double; errors as ReadItuGrid, a token that is no such
-// integer named as one that is not a number.
+// integer named with its place as "не целое число".
 std::vector<double> ReadMapIntegers(const std::filesystem::path& file);
