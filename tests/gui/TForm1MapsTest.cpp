@@ -207,6 +207,26 @@ TEST_F(MapsPage, RebuildTakesBackThePickAndTheFilterButOnlyARebuild) {
     EXPECT_EQ(form->Label84->text(), "2");
 }
 
+TEST_F(MapsPage, ARebuildEndsThePick) {
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    TickPick();
+    form->ComboBox25->setCurrentIndex(2);  // 50 km: "Открыть" builds again
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(form->state().MapGrid.SelectMode);
+
+    // A coverage run gives the box back unticked: the pointer and a click pick nothing.
+    form->CheckBox2->setEnabled(true);
+    form->Label91->setText("-");
+    QTest::mouseMove(form->Image1, QPoint(200, 400));
+    EXPECT_EQ(form->Label91->text(), "-");
+    const double lat2 = form->state().LinkIn.Lat2, lon2 = form->state().LinkIn.Lon2;
+    ClickAt(form->Image1, 200, 400);
+    EXPECT_EQ(form->state().LinkIn.Lat2, lat2);
+    EXPECT_EQ(form->state().LinkIn.Lon2, lon2);
+}
+
 TEST_F(MapsPage, PickLeavesTheOldLinkBlackAndEveryClickClearsTheResults) {
     RadioLinkInput& in = form->state().LinkIn;
     in.Lat2 = 55.6;  // 11.1 km north of station 1, on the map
