@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -428,13 +427,7 @@ const ClearingWay kClearingWays[] = {
     {"the same KML imported", ResultPage::Route, &ClearedResults::CalculateKmlRoute, &ClearedResults::ImportKml},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, ClearedResults, ::testing::ValuesIn(kClearingWays),
-                         [](const ::testing::TestParamInfo<ClearingWay>& info) {
-                             std::string name;
-                             for (const char* c = info.param.Name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, ClearedResults, ::testing::ValuesIn(kClearingWays), CaseName());
 
 TEST_F(Reports, CancelSelectsThePageAndWritesNothing) {
     const std::pair<QAction*, int> reports[] = {{form->MenuItem18, 2}, {form->MenuItem1, 3}, {form->MenuItem30, 4}};
