@@ -492,6 +492,8 @@ private:
     void ShowRoutePoint(int k, const LinkChart& chart);
     // Grid row 1 to 100 from RouteIn's point, its result cells empty.
     void ShowRouteRow(int row);
+    // Empties the result cells of grid row 1 to 100, whose results then belong to nobody.
+    void ClearRouteRow(int row);
     // Every row from RouteIn, rows typed but not read included: a new route.
     void ShowRoutePoints();
     // The two coverage exports, and the presets of a page.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "TForm1.h"
+#include "pages/ResultRecords.h"
 #include "pages/aircraft/FlightMargins.h"
 #include "widgets/FiniteSeries.h"
 
@@ -68,6 +69,7 @@ QWidget* TForm1::BuildMarginChart() {
 
 void TForm1::graphClear_4() {
     for (QLineSeries* series : {mar12Series, mar21Series, zeroMarginSeries}) series->clear();
+    ForgetFlightChart(state_);
 }
 
 void TForm1::ShowFlightMargins(const FlightMargins& margins) {

@@ -1,6 +1,8 @@
 #include <QMenuBar>
+#include <utility>
 
 #include "TForm1.h"
+#include "platform/FieldExit.h"
 #include "platform/Guarded.h"
 
 namespace {
@@ -58,37 +60,34 @@ void TForm1::BuildMainMenu() {
     MenuItem44 = bar->addAction("Выход");
     MenuItem44->setObjectName("MenuItem44");
 
-    Platform::BindHandler(MenuItem72, &QAction::triggered, this, &TForm1::MenuItem72Click);
-    Platform::BindHandler(MenuItem71, &QAction::triggered, this, &TForm1::MenuItem71Click);
+    // "Выход" ends the program at once and saves nothing: no field's edit needs finishing.
     Platform::BindHandler(MenuItem44, &QAction::triggered, this, &TForm1::MenuItem44Click);
 
-    // "Радиоканал": input-data file
-    Platform::BindHandler(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
-    Platform::BindHandler(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
-
-    // The reports
-    Platform::BindHandler(MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
-    Platform::BindHandler(MenuItem18, &QAction::triggered, this, &TForm1::MenuItem18Click);
-    Platform::BindHandler(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
-    Platform::BindHandler(MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
-
-    // Input-data files of the other link pages
-    Platform::BindHandler(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
-    Platform::BindHandler(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
-    Platform::BindHandler(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
-    Platform::BindHandler(MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
-    Platform::BindHandler(MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
-    Platform::BindHandler(MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
-
-    // KML
-    Platform::BindHandler(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
-    Platform::BindHandler(MenuItem25, &QAction::triggered, this, &TForm1::MenuItem25Click);
-    Platform::BindHandler(MenuItem26, &QAction::triggered, this, &TForm1::MenuItem26Click);
-
-    // "Типовые ИД"
-    for (auto [item, handler] : {std::pair{MenuItem12, &TForm1::MenuItem12Click}, std::pair{MenuItem13, &TForm1::MenuItem13Click},
-                                 std::pair{MenuItem14, &TForm1::MenuItem14Click}, std::pair{MenuItem15, &TForm1::MenuItem15Click},
-                                 std::pair{MenuItem17, &TForm1::MenuItem17Click}, std::pair{MenuItem19, &TForm1::MenuItem19Click},
-                                 std::pair{MenuItem20, &TForm1::MenuItem20Click}, std::pair{MenuItem21, &TForm1::MenuItem21Click}})
-        Platform::BindHandler(item, &QAction::triggered, this, handler);
+    // Every other command first finishes the edit of the field that has the focus,
+    // which a menu does not take: a text the field refuses stops the command, as it
+    // stops a click on a button, and nothing acts on the value the field went back to.
+    const std::pair<QAction*, void (TForm1::*)()> commands[] = {
+        // "Открыть"
+        {MenuItem6, &TForm1::MenuItem6Click}, {MenuItem7, &TForm1::MenuItem7Click},
+        {MenuItem8, &TForm1::MenuItem8Click}, {MenuItem9, &TForm1::MenuItem9Click},
+        {MenuItem10, &TForm1::MenuItem10Click},
+        // "Типовые ИД"
+        {MenuItem12, &TForm1::MenuItem12Click}, {MenuItem13, &TForm1::MenuItem13Click},
+        {MenuItem14, &TForm1::MenuItem14Click}, {MenuItem15, &TForm1::MenuItem15Click},
+        {MenuItem17, &TForm1::MenuItem17Click}, {MenuItem19, &TForm1::MenuItem19Click},
+        {MenuItem20, &TForm1::MenuItem20Click}, {MenuItem21, &TForm1::MenuItem21Click},
+        // "Сохранить"
+        {MenuItem22, &TForm1::MenuItem22Click}, {MenuItem25, &TForm1::MenuItem25Click},
+        {MenuItem26, &TForm1::MenuItem26Click}, {MenuItem23, &TForm1::MenuItem23Click},
+        {MenuItem27, &TForm1::MenuItem27Click}, {MenuItem28, &TForm1::MenuItem28Click},
+        // "Отчет"
+        {MenuItem29, &TForm1::MenuItem29Click}, {MenuItem18, &TForm1::MenuItem18Click},
+        {MenuItem1, &TForm1::MenuItem1Click}, {MenuItem30, &TForm1::MenuItem30Click},
+        // "Справка"
+        {MenuItem72, &TForm1::MenuItem72Click}, {MenuItem71, &TForm1::MenuItem71Click},
+    };
+    for (const auto& [item, handler] : commands)
+        connect(item, &QAction::triggered, this, [this, handler] {
+            if (fieldExits_->FinishEdit()) Platform::RunGuarded(this, [&] { (this->*handler)(); });
+        });
 }

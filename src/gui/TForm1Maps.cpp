@@ -58,12 +58,14 @@ void WriteStation2Labels(TForm1& form, bool showHeightAndDistance) {
 void TForm1::MapHgtClear() {
     for (QWidget* part : heightLegend_) part->hide();
     Image1->fill(Qt::white);
+    Platform::ClearMissingTilesNote(MapsTilesNote);
     PageControl1->repaint();
 }
 
 void TForm1::Map2Clear() {
     for (QWidget* part : landCoverLegend_) part->hide();
     Image3->fill(Qt::white);
+    Platform::ClearMissingTilesNote(MapsTilesNote);
     PageControl1->repaint();
 }
 

@@ -25,6 +25,9 @@ void TForm1::Button6Click() {
         if (MapsNeedRebuild(state_)) {
             for (QWidget* control : std::initializer_list<QWidget*>{Button12, Button14, Button13, CheckBox2})
                 control->setEnabled(false);
+            CheckBox2->setChecked(false);  // the pick ends with the maps it was made on
+            // The note of the last build goes with it; this build writes its own.
+            Platform::ClearMissingTilesNote(MapsTilesNote);
             for (QLabel* label : {Label52, Label51, Label54, Label84, Label87, Label91, Label95, Label93}) label->hide();
             Label110->show();
             PageControl1->repaint();

@@ -14,6 +14,7 @@
 #include "pages/NameField.h"
 #include "TForm3.h"
 #include "pages/Availability.h"
+#include "pages/ResultRecords.h"
 #include "pages/radiolink/LinkRequest.h"
 #include "platform/BusyCursor.h"
 #include "platform/FieldExit.h"
@@ -133,4 +134,6 @@ void TForm1::TraceClear() {
     Chart1->chart()->setTitle(" - ");
     Chart1->chart()->legend()->hide();
     for (QLabel* label : resultLabels_) label->clear();
+    Platform::ClearMissingTilesNote(LinkTilesNote);
+    ForgetLinkCalculation(state_);
 }

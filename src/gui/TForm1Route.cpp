@@ -48,11 +48,12 @@ void SetCell(QTableWidget* grid, int column, int row, const std::string& text) {
 
 constexpr int kFirstResultColumn = 3;
 
-void ClearResults(QTableWidget* grid, int row) {
-    for (int c = kFirstResultColumn; c < grid->columnCount(); ++c) SetCell(grid, c, row, "");
-}
-
 }  // namespace
+
+void TForm1::ClearRouteRow(int row) {
+    for (int c = kFirstResultColumn; c < StringGrid1->columnCount(); ++c) SetCell(StringGrid1, c, row, "");
+    ForgetRoutePoint(state_, row);
+}
 
 void TForm1::SetID_5() {
     RouteInput& in = state_.RouteIn;
@@ -60,6 +61,7 @@ void TForm1::SetID_5() {
     Edit94->setText(QString::fromStdString(in.MobileName));
     for (int r = 1; r <= RouteInput::MaxPoints; ++r)
         if (!routeRowsUnread_[r]) ShowRouteRow(r);  // a row typed but not read keeps its text
+    Platform::ClearMissingTilesNote(RouteTilesNote);  // with the results, all of them cleared by now
     for (const auto& [rule, edit] : routeFields_) edit->setText(QString::fromStdString(NumericFieldText(in, *rule)));
     ComboBox4->setCurrentIndex(PolarizationItem(in.Polarization));
     ComboBox5->setCurrentIndex(in.Season == 0 ? 0 : 1);
@@ -72,12 +74,13 @@ void TForm1::ShowRouteRow(int row) {
     SetCell(StringGrid1, 0, row, std::to_string(row));
     SetCell(StringGrid1, 1, row, FormatGeneral(in.PtLat[row]));
     SetCell(StringGrid1, 2, row, FormatGeneral(in.PtLon[row]));
-    ClearResults(StringGrid1, row);
+    ClearRouteRow(row);
 }
 
 void TForm1::ShowRoutePoints() {
     routeRowsUnread_.reset();
     for (int r = 1; r <= RouteInput::MaxPoints; ++r) ShowRouteRow(r);
+    Platform::ClearMissingTilesNote(RouteTilesNote);
 }
 
 void TForm1::StringGrid1SetEditText(int column, int row) {
@@ -86,7 +89,7 @@ void TForm1::StringGrid1SetEditText(int column, int row) {
         state_.RouteIn, row, [this](int c, int r) { return Cell(StringGrid1, c, r)->text().toStdString(); },
         [this](int c, int r) { SetCell(StringGrid1, c, r, "0"); });
     routeRowsUnread_[row] = !read;
-    if (!read || !RoutePointCurrent(state_, row)) ClearResults(StringGrid1, row);
+    if (!read || !RoutePointCurrent(state_, row)) ClearRouteRow(row);
 }
 
 void TForm1::TraceClear_5() {

@@ -11,6 +11,7 @@
 #include "TForm1.h"
 #include "pages/NameField.h"
 #include "pages/Availability.h"
+#include "pages/ResultRecords.h"
 #include "pages/tropo/DishAntenna.h"
 #include "pages/tropo/TropoRequest.h"
 #include "platform/BusyCursor.h"
@@ -34,6 +35,8 @@ void TForm1::TraceClear_() {
     for (QLineSeries* series : tropoSeries_) series->clear();
     Chart2->chart()->setTitle(" - ");
     for (QLabel* label : tropoResultLabels_) label->clear();
+    Platform::ClearMissingTilesNote(TropoTilesNote);
+    ForgetTropoCalculation(state_);
 }
 
 void TForm1::TropoFieldExit(QLineEdit* edit) {

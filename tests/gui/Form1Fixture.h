@@ -3,15 +3,28 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "TForm1.h"
 #include "TestData.h"
 #include "platform/Messages.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// The name of a parameterised test: the letters and digits of its case's Name.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        std::string name;
+        for (const char* c = info.param.Name; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    }
+};
 
 // Records message boxes instead of showing them.
 class MessageRecorder {

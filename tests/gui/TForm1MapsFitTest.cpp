@@ -138,13 +138,7 @@ TEST_P(MapsFitAfterChange, EveryUseOfTheOldMapsIsRefusedUntilTheyAreOpenedAgain)
     EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Station1, MapsFitAfterChange, ::testing::ValuesIn(kStation1Changes),
-                         [](const ::testing::TestParamInfo<Station1Change>& info) {
-                             std::string name;
-                             for (const char* c = info.param.Name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Station1, MapsFitAfterChange, ::testing::ValuesIn(kStation1Changes), CaseName());
 
 TEST_F(MapsFit, ACoverageOfOtherInputsIsNotExportedOrFilteredButCalculatedAgain) {
     form->PageControl1->setCurrentIndex(0);

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -7,6 +8,8 @@
 #include <QTabWidget>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "MapsPageFixture.h"
 #include "geodata/Tiles.h"
@@ -205,6 +208,60 @@ TEST_F(MapsPage, RebuildTakesBackThePickAndTheFilterButOnlyARebuild) {
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     // The coordinates of station 2 were written all the same, to hundredths.
     EXPECT_EQ(form->Label84->text(), "2");
+}
+
+TEST_F(MapsPage, ARebuildEndsThePick) {
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    TickPick();
+    form->ComboBox25->setCurrentIndex(2);  // 50 km: "Открыть" builds again
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(form->state().MapGrid.SelectMode);
+
+    // A coverage run gives the box back unticked: the pointer and a click pick nothing.
+    form->CheckBox2->setEnabled(true);
+    form->Label91->setText("-");
+    QTest::mouseMove(form->Image1, QPoint(200, 400));
+    EXPECT_EQ(form->Label91->text(), "-");
+    const double lat2 = form->state().LinkIn.Lat2, lon2 = form->state().LinkIn.Lon2;
+    ClickAt(form->Image1, 200, 400);
+    EXPECT_EQ(form->state().LinkIn.Lat2, lat2);
+    EXPECT_EQ(form->state().LinkIn.Lon2, lon2);
+}
+
+TEST_F(MapsPage, TheMissingTilesNoteGoesWithTheMaps) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a build that failed",
+         [&] {
+             std::ofstream("GeoData/SRTM3/N55W004.hgt.zip") << "not a zip archive";
+             form->state().MapGrid.HgtValid = false;
+             form->Button6->click();
+             ASSERT_EQ(recorder.errors.size(), 1);
+             recorder.errors.clear();
+             WriteZip("GeoData/SRTM3/N55W004.hgt.zip", {{"N55W004.hgt", HgtBytes(TileHeight)}});
+         }},
+        {"a swap", [&] { QTest::mouseClick(form->Button18, Qt::LeftButton); }},
+        {"station 1 left as it was",
+         [&] {
+             QTest::mouseClick(form->Edit7, Qt::LeftButton);
+             QTest::keyClick(form->Edit7, Qt::Key_Tab);
+         }},
+        {"a preset elsewhere", [&] { form->MenuItem13->trigger(); }},
+    };
+    for (const auto& [name, clear] : ways) {
+        SCOPED_TRACE(name);
+        form->PageControl1->setCurrentIndex(1);
+        form->state().MapGrid.HgtValid = false;
+        QTest::mouseClick(form->Button6, Qt::LeftButton);  // the maps reach tiles that are missing
+        ASSERT_TRUE(form->MapsTilesNote->isVisible());
+        form->PageControl1->setCurrentIndex(0);
+        clear();
+        form->PageControl1->setCurrentIndex(1);
+        EXPECT_FALSE(form->MapsTilesNote->isVisible());
+        EXPECT_TRUE(form->MapsTilesNote->text().isEmpty());
+    }
+    EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
 }
 
 TEST_F(MapsPage, PickLeavesTheOldLinkBlackAndEveryClickClearsTheResults) {

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "FileDialogFixture.h"
 #include "files/Folders.h"
 #include "files/WholeFile.h"
+#include "widgets/CanvasImage.h"
 
 namespace {
 
@@ -223,6 +226,208 @@ TEST_F(ReportsAfterCalculation, AReportShowsNoResultsOfOtherInputs) {
     form->Button16->click();
     EXPECT_TRUE(Report(form->MenuItem1, "ЗС-ЛА 2").second);
 }
+
+// The pages whose results a report shows, with the report item and the page's missing-tiles note.
+enum class ResultPage { Link, Tropo, Route };
+
+class ClearedResults;
+
+// A calculation on one page, and a way of that page to clear its results; most
+// ways leave the inputs as the calculation had them.
+struct ClearingWay {
+    const char* Name;
+    ResultPage Page;
+    void (ClearedResults::*Calculate)();
+    void (ClearedResults::*Clear)();
+};
+
+void PrintTo(const ClearingWay& way, std::ostream* os) { *os << way.Name; }
+
+class ClearedResults : public ReportsAfterCalculation, public ::testing::WithParamInterface<ClearingWay> {
+public:
+    // Tinto to Broad Law at 0.4 GHz on the radio-link page; no land-cover tiles.
+    void CalculateTintoBroadLaw() {
+        TypeTintoBroadLaw();
+        form->Button2->click();
+    }
+    void TypeTintoBroadLaw() {
+        const std::pair<QLineEdit*, const char*> link[] = {
+            {form->Edit18, "Tinto"}, {form->Edit19, "Broad Law"}, {form->Edit7, "55.5917"}, {form->Edit15, "-3.6617"},
+            {form->Edit8, "55.4983"}, {form->Edit16, "-3.3517"}, {form->Edit39, "0.4"}, {form->Edit46, "0.4"},
+            {form->Edit17, "99.99"},
+        };
+        for (const auto& [edit, text] : link) EnterAndTab(edit, text);
+    }
+    void CalculateLinkPreset() {
+        form->MenuItem13->trigger();  // "ДМВ", where no tiles are
+        form->Button2->click();
+    }
+    // A flight point exported with the ground station at Tinto, then calculated.
+    void CalculateExportedFlight() {
+        form->MenuItem20->trigger();
+        GroundAirInput& air = form->state().AirIn;
+        air.GroundLat = 55.5917;
+        air.GroundLon = -3.6617;
+        air.ExportDist = 15;
+        ExportFlight();
+        form->Button2->click();
+    }
+    void ExportFlight() {
+        form->Button15->setEnabled(true);
+        form->Button15->click();
+    }
+    void CalculateTropoPreset() {
+        form->MenuItem19->trigger();  // "4.4 - 5 ГГц"
+        form->Button31->click();
+    }
+    void CalculateRoutePreset() {
+        form->MenuItem21->trigger();
+        form->Button17->click();
+    }
+    // The route preset's equipment on three points of a KML file around Tinto.
+    void CalculateKmlRoute() {
+        form->MenuItem21->trigger();
+        ImportKml();
+        form->Button17->click();
+    }
+    void ImportKml() {
+        const QString file = InFolder("трасса.kml");
+        std::string kml = "<kml><Document>";
+        for (const char* point : {"-3.6617,55.5917,0", "-3.5,55.55,0", "-3.4,55.52,0", "-3.3517,55.4983,0"})
+            kml += std::string("<Placemark><Point><coordinates>") + point + "</coordinates></Point></Placemark>";
+        WriteWholeFile(Platform::ToPath(file), kml + "</Document></kml>");
+        dialogs.answers = {file};
+        form->MenuItem10->trigger();
+    }
+
+    void SwapTwice() {
+        form->Button18->click();
+        form->Button18->click();
+    }
+    void CancelOpen() {
+        dialogs.answers = {std::nullopt};
+        form->MenuItem6->trigger();
+    }
+    void OpenTheSavedFile() {
+        const QString file = InFolder("линк.dat");
+        dialogs.answers = {file, file};
+        form->MenuItem22->trigger();
+        form->MenuItem6->trigger();
+    }
+    void ApplyLinkPreset() { form->MenuItem13->trigger(); }
+    // Into the field and out again, nothing typed.
+    static void Leave(QLineEdit* edit) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    void LeaveStation1Latitude() { Leave(form->Edit7); }
+    void ClickTheMap() {
+        form->PageControl1->setCurrentIndex(1);
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(300, 300));
+    }
+    // A calculation at 15 GHz, whose rain attenuation finds no rain maps.
+    void FailACalculation() {
+        EnterAndTab(form->Edit39, "15");
+        EnterAndTab(form->Edit46, "15");
+        for (const auto& map : fs::directory_iterator(".")) {
+            if (map.path().filename().string().starts_with("ESARAIN")) fs::remove(map.path());
+        }
+        form->Button2->click();
+        ASSERT_FALSE(recorder.errors.isEmpty());
+        recorder.errors.clear();
+    }
+    void ApplyTropoPreset() { form->MenuItem19->trigger(); }
+    void LeaveTropoLatitude() { Leave(form->Edit31); }
+    void OpenTheSavedTropoFile() {
+        const QString file = InFolder("тропо.dat");
+        dialogs.answers = {file, file};
+        form->MenuItem23->trigger();
+        form->MenuItem7->trigger();
+    }
+    void ApplyRoutePreset() { form->MenuItem21->trigger(); }
+    void LeaveRouteName() { Leave(form->Edit93); }
+    void OpenTheSavedRouteFile() {
+        const QString file = InFolder("трасса.dat");
+        dialogs.answers = {file, file};
+        form->MenuItem28->trigger();
+        form->MenuItem9->trigger();
+    }
+};
+
+TEST_P(ClearedResults, AReportShowsNoResultsThePageHasClearedNorTheirTilesNote) {
+    const ClearingWay& way = GetParam();
+    QAction* item = nullptr;
+    QLabel* note = nullptr;
+    switch (way.Page) {
+        case ResultPage::Link: item = form->MenuItem29, note = form->LinkTilesNote; break;
+        case ResultPage::Tropo: item = form->MenuItem18, note = form->TropoTilesNote; break;
+        case ResultPage::Route: item = form->MenuItem30, note = form->RouteTilesNote; break;
+    }
+    (this->*way.Calculate)();
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+    EXPECT_TRUE(note->isVisible());
+    const auto [calculated, picture] = Report(item, "до");
+    EXPECT_EQ(calculated.find("---"), std::string::npos) << calculated;
+    EXPECT_NE(calculated.find("<img"), std::string::npos);
+    EXPECT_EQ(picture, way.Page != ResultPage::Route);
+
+    (this->*way.Clear)();
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(note->text().isEmpty());
+    const auto [cleared, clearedPicture] = Report(item, "после");
+    EXPECT_NE(cleared.find("---"), std::string::npos) << cleared;
+    EXPECT_EQ(cleared.find("<img"), std::string::npos) << cleared;
+    EXPECT_FALSE(clearedPicture);
+}
+
+TEST_F(ClearedResults, APointTypedOverAndBackIsReportedAsTheGridShowsIt) {
+    CalculateKmlRoute();
+    QTableWidgetItem* latitude = form->StringGrid1->item(0, 1);  // point 1
+    const QString typed = latitude->text();
+    latitude->setText("abc");  // not a number: the row's results go
+    latitude->setText(typed);  // its own position again: they do not come back
+    ASSERT_TRUE(form->StringGrid1->item(0, 3)->text().isEmpty());
+    ASSERT_FALSE(form->StringGrid1->item(1, 3)->text().isEmpty());
+    EXPECT_TRUE(form->RouteTilesNote->isVisible());  // the other points' results stay, with their note
+
+    const std::string report = Report(form->MenuItem30, "трасса").first;
+    EXPECT_NE(report.find("<tr><td>1</td><td>55.55</td><td>-3.5</td><td>---</td>"), std::string::npos) << report;
+    EXPECT_EQ(report.find("_files/1.bmp"), std::string::npos);
+    EXPECT_NE(report.find("_files/2.bmp"), std::string::npos);
+}
+
+const ClearingWay kClearingWays[] = {
+    {"swapped twice", ResultPage::Link, &ClearedResults::CalculateTintoBroadLaw, &ClearedResults::SwapTwice},
+    {"open cancelled", ResultPage::Link, &ClearedResults::CalculateTintoBroadLaw, &ClearedResults::CancelOpen},
+    {"the same file opened", ResultPage::Link, &ClearedResults::CalculateTintoBroadLaw,
+     &ClearedResults::OpenTheSavedFile},
+    {"station 1 left as it was", ResultPage::Link, &ClearedResults::CalculateTintoBroadLaw,
+     &ClearedResults::LeaveStation1Latitude},
+    {"a click on the map", ResultPage::Link, &ClearedResults::CalculateTintoBroadLaw, &ClearedResults::ClickTheMap},
+    {"a preset elsewhere", ResultPage::Link, &ClearedResults::CalculateTintoBroadLaw, &ClearedResults::ApplyLinkPreset},
+    {"a calculation that failed", ResultPage::Link, &ClearedResults::CalculateTintoBroadLaw,
+     &ClearedResults::FailACalculation},
+    {"the preset applied again", ResultPage::Link, &ClearedResults::CalculateLinkPreset,
+     &ClearedResults::ApplyLinkPreset},
+    {"the flight point exported again", ResultPage::Link, &ClearedResults::CalculateExportedFlight,
+     &ClearedResults::ExportFlight},
+    {"troposcatter preset applied again", ResultPage::Tropo, &ClearedResults::CalculateTropoPreset,
+     &ClearedResults::ApplyTropoPreset},
+    {"troposcatter station 1 left as it was", ResultPage::Tropo, &ClearedResults::CalculateTropoPreset,
+     &ClearedResults::LeaveTropoLatitude},
+    {"the same troposcatter file opened", ResultPage::Tropo, &ClearedResults::CalculateTropoPreset,
+     &ClearedResults::OpenTheSavedTropoFile},
+    {"route preset applied again", ResultPage::Route, &ClearedResults::CalculateRoutePreset,
+     &ClearedResults::ApplyRoutePreset},
+    {"route name left as it was", ResultPage::Route, &ClearedResults::CalculateRoutePreset,
+     &ClearedResults::LeaveRouteName},
+    {"the same route file opened", ResultPage::Route, &ClearedResults::CalculateRoutePreset,
+     &ClearedResults::OpenTheSavedRouteFile},
+    {"the same KML imported", ResultPage::Route, &ClearedResults::CalculateKmlRoute, &ClearedResults::ImportKml},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClearedResults, ::testing::ValuesIn(kClearingWays), CaseName());
 
 TEST_F(Reports, CancelSelectsThePageAndWritesNothing) {
     const std::pair<QAction*, int> reports[] = {{form->MenuItem18, 2}, {form->MenuItem1, 3}, {form->MenuItem30, 4}};

@@ -32,6 +32,14 @@ void RecordTropoCalculation(AppState& state) {
 
 void RecordFlightChart(AppState& state) { state.Calculated.FlightChart = state.AirIn; }
 
+void ForgetLinkCalculation(AppState& state) { state.Calculated.LinkCalc.reset(); }
+
+void ForgetTropoCalculation(AppState& state) { state.Calculated.TropoCalc.reset(); }
+
+void ForgetFlightChart(AppState& state) { state.Calculated.FlightChart.reset(); }
+
+void ForgetRoutePoint(AppState& state, int k) { state.Calculated.RoutePointsCleared.set(k); }
+
 const RadioLinkResult* CurrentLinkResults(const AppState& state) {
     const std::optional<ResultRecords::Link>& calc = state.Calculated.LinkCalc;
     if (!calc || calc->Obstacles != state.Obstacles) return nullptr;
@@ -51,7 +59,7 @@ bool FlightChartCurrent(const AppState& state) {
 
 bool RoutePointCurrent(const AppState& state, int k) {
     const ResultRecords& calc = state.Calculated;
-    if (k < 1 || k > calc.RoutePointsDone) return false;
+    if (k < 1 || k > calc.RoutePointsDone || calc.RoutePointsCleared[k]) return false;
     return AgreeApart(calc.RouteCalc, state.RouteIn, [k](RouteInput& in) {
         in.FixedName.clear();
         in.MobileName.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <optional>
 
 #include "pages/aircraft/GroundAirInput.h"
@@ -16,7 +17,8 @@ struct AppState;
 // so that whoever shows the results later (the reports) can tell whether they
 // still belong to the present inputs, however these were changed since. A
 // calculation forgets its record when it starts and writes it when it has
-// ended: a calculation that stopped half-way leaves none.
+// ended: a calculation that stopped half-way leaves none. A page that clears the
+// results it shows forgets their record as well.
 struct ResultRecords {
     struct Link {
         RadioLinkInput In;
@@ -32,12 +34,20 @@ struct ResultRecords {
     std::optional<GroundAirInput> FlightChart;  // inputs of the margins the chart shows
     RouteInput RouteCalc;     // inputs of the route's per-point results
     int RoutePointsDone = 0;  // points 1 to this one hold results for RouteCalc
+    std::bitset<RouteInput::MaxPoints + 1> RoutePointsCleared;  // points whose results the grid has cleared since
 };
 
 // The present inputs and results of the page become its record.
 void RecordLinkCalculation(AppState& state);
 void RecordTropoCalculation(AppState& state);
 void RecordFlightChart(AppState& state);
+
+// The page has cleared the results it showed: they are nobody's any more, also
+// when the inputs come back to those they were calculated for.
+void ForgetLinkCalculation(AppState& state);
+void ForgetTropoCalculation(AppState& state);
+void ForgetFlightChart(AppState& state);
+void ForgetRoutePoint(AppState& state, int k);
 
 // The results of the last calculation when it was made for the present inputs,
 // otherwise nullptr. Names, which no result depends on, and the change

@@ -88,22 +88,35 @@ void FieldExits::Bind(QLineEdit* edit, std::function<void()> handler) {
     connect(edit, &QLineEdit::textChanged, edit, [edit] {
         if (!edit->isModified()) edit->setCursorPosition(0);
     });
-    connect(edit, &QObject::destroyed, this, [this](QObject* gone) { handlers_.erase(gone); });
+    connect(edit, &QObject::destroyed, this, [this](QObject* gone) {
+        handlers_.erase(gone);
+        if (editing_ == gone) editing_ = nullptr;
+    });
 }
 
 bool FieldExits::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && g_handlingExit == 0 &&
-        LeavesTheField(*static_cast<QFocusEvent*>(event))) {
-        const auto found = handlers_.find(watched);
-        if (found != handlers_.end()) {
-            HandlingExit guard;
-            g_fieldRejected = false;
-            Platform::RunGuarded(owner_, found->second);
-            if (g_fieldRejected && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-                voidedClick_->Arm();
-        }
+    if (event->type() == QEvent::FocusIn) {
+        editing_ = static_cast<QLineEdit*>(watched);
+    } else if (event->type() == QEvent::FocusOut && LeavesTheField(*static_cast<QFocusEvent*>(event))) {
+        if (editing_ == watched) editing_ = nullptr;
+        const bool rejected = g_handlingExit == 0 && RunExit(watched);
+        if (rejected && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) voidedClick_->Arm();
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool FieldExits::RunExit(QObject* edit) {
+    const auto found = handlers_.find(edit);
+    if (found == handlers_.end()) return false;
+    HandlingExit guard;
+    g_fieldRejected = false;
+    Platform::RunGuarded(owner_, found->second);
+    return g_fieldRejected;
+}
+
+bool FieldExits::FinishEdit() {
+    if (g_handlingExit != 0 || !editing_ || !editing_->isModified()) return true;
+    return !RunExit(editing_);
 }
 
 void RejectField(QLineEdit* edit) {

@@ -24,6 +24,9 @@ class VoidedClick;
 // does not act on it, so nothing is calculated, saved or exported with the value
 // the field went back to.
 //
+// A command that takes no focus (a menu item) finishes the field's edit first with
+// FinishEdit, so that it never acts on a value the field would refuse.
+//
 // The owner keeps the object as its last member, so no handler runs once the owner
 // is being destroyed.
 class FieldExits : public QObject {
@@ -35,12 +38,24 @@ public:
     // the program writes into the field is shown from its start.
     void Bind(QLineEdit* edit, std::function<void()> handler);
 
+    // Runs the handler of the field being edited, as leaving it would, when the user
+    // has edited its text since the program last wrote it; the focus stays where it
+    // is. False when the handler rejected the text: the field then holds the focus
+    // and shows the rejection, and the command that asked must not act.
+    bool FinishEdit();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs the exit handler of `edit`, if it has one; true when it rejected the text.
+    bool RunExit(QObject* edit);
+
     QWidget* owner_;
     std::unordered_map<QObject*, std::function<void()>> handlers_;
+    // The bound field that has the focus, also while a menu or another window has it
+    // for a moment: none of them leaves the field.
+    QLineEdit* editing_ = nullptr;
     std::unique_ptr<VoidedClick> voidedClick_;
 };
 

@@ -31,15 +31,19 @@ void FitFixedLabel(QLabel* label) {
     label->setFont(font);
 }
 
+void ShowNote(QLabel* pageNote, const QString& note) {
+    pageNote->setText(note);
+    pageNote->setToolTip(note);
+    FitFixedLabel(pageNote);
+    pageNote->setVisible(!note.isEmpty());
+}
+
 }  // namespace
 
 void MissingTilesNotice::Show(QWidget* parent, QLabel* pageNote, const std::vector<std::string>& hgtTiles,
                               const std::vector<std::string>& lcvTiles) {
     const QString note = QString::fromStdString(MissingTilesNote(hgtTiles, lcvTiles));
-    pageNote->setText(note);
-    pageNote->setToolTip(note);
-    FitFixedLabel(pageNote);
-    pageNote->setVisible(!note.isEmpty());
+    ShowNote(pageNote, note);
     if (!note.isEmpty() && told_.emplace(Sorted(hgtTiles), Sorted(lcvTiles)).second) ShowMessage(parent, note);
 }
 
@@ -53,5 +57,7 @@ QLabel* NewMissingTilesLabel(const char* name) {
     label->hide();
     return label;
 }
+
+void ClearMissingTilesNote(QLabel* pageNote) { ShowNote(pageNote, QString()); }
 
 }  // namespace Platform

@@ -11,9 +11,10 @@ class QWidget;
 namespace Platform {
 
 // What the user is told about the tiles a calculation or map build missed. The
-// note stays on the page that calculated, in its own label, until the page's next
-// calculation writes its own (none when nothing was missing); a message box shows
-// it as well, but only the first time this set of tiles is met while the program runs.
+// note stays on the page that calculated, in its own label, until the page clears
+// the results it belongs to or its next calculation writes its own (none when
+// nothing was missing); a message box shows it as well, but only the first time
+// this set of tiles is met while the program runs.
 class MissingTilesNotice {
 public:
     void Show(QWidget* parent, QLabel* pageNote, const std::vector<std::string>& hgtTiles,
@@ -26,5 +27,8 @@ private:
 // A page's label for the note: wrapped to the width the page gives it, hidden
 // while empty. Given a fixed size, it takes a smaller print where the note needs it.
 QLabel* NewMissingTilesLabel(const char* name);
+
+// Takes the note off the page, with the results it was written for.
+void ClearMissingTilesNote(QLabel* pageNote);
 
 }  // namespace Platform

@@ -30,6 +30,7 @@ void CalculateRoutePoints(AppState& state, const std::function<void(int k, const
 
     state.Calculated.RouteCalc = route;
     state.Calculated.RoutePointsDone = 0;
+    state.Calculated.RoutePointsCleared.reset();
     for (int k = 1; k <= route.PointCount; ++k) {
         state.RouteRes.CurPoint = static_cast<unsigned char>(k);
         TraceRoutePoint(state, k);
