@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "TileArchives.h"
 
 // The land cover a benchmark runs over: what it is, for the figures, and how
@@ -67,4 +69,14 @@ inline std::vector<BenchLandCover> BenchLandCovers() {
                       [](int r, int c) { return 1 + static_cast<int>(Mix(r / 40, c / 40) % 14); }),
             Synthetic("a class of 0 to 14 at every sample", 3601,
                       [](int r, int c) { return static_cast<int>(Mix(r, c) % 15); })};
+}
+
+// A scratch working folder (MakeWorkingFolder) with the land cover `cover`,
+// made the working directory; prints which land cover is read from where.
+inline std::filesystem::path EnterWorkingFolder(const BenchLandCover& cover) {
+    const std::filesystem::path folder = MakeWorkingFolder();
+    cover.Put(folder);
+    std::printf("Land cover: %s; read from %s\n", cover.What.c_str(), (folder / "GeoData" / "LCV").c_str());
+    std::filesystem::current_path(folder);
+    return folder;
 }

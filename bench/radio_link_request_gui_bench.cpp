@@ -15,7 +15,6 @@
 #include <string>
 
 #include "BenchFigures.h"
-#include "BenchFolder.h"
 #include "BenchLandCover.h"
 #include "TForm1.h"
 #include "geodata/TileStore.h"
@@ -118,10 +117,7 @@ int main(int argc, char** argv) {
     Platform::SetMessageSink([&messages](QWidget*, Platform::MessageKind, const QString&) { ++messages; });
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     for (const BenchLandCover& cover : BenchLandCovers()) {
-        const fs::path folder = MakeWorkingFolder();
-        cover.Put(folder);
-        std::printf("Land cover: %s; read from %s\n", cover.What.c_str(), (folder / "GeoData" / "LCV").c_str());
-        fs::current_path(folder);
+        const fs::path folder = EnterWorkingFolder(cover);
         messages = 0;
         {
             TForm1 form;

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "BenchFigures.h"
-#include "BenchFolder.h"
 #include "BenchLandCover.h"
 #include "TForm1.h"
 #include "platform/Messages.h"
@@ -70,10 +69,7 @@ int main(int argc, char** argv) {
     Platform::SetMessageSink([](QWidget*, Platform::MessageKind, const QString&) {});
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     for (const BenchLandCover& cover : BenchLandCovers()) {
-        const fs::path folder = MakeWorkingFolder();
-        cover.Put(folder);
-        std::printf("Land cover: %s; read from %s\n", cover.What.c_str(), (folder / "GeoData" / "LCV").c_str());
-        fs::current_path(folder);
+        const fs::path folder = EnterWorkingFolder(cover);
         {
             TForm1 form;
             form.show();
