@@ -2,7 +2,8 @@
 // whole handler (clearing, refresh, request, labels and chart), first with the
 // path built from the tiles and then repeated with nothing rebuilt; wall time
 // and peak resident memory. Runs offscreen in a scratch working folder with
-// the sample tiles and the ITU-R maps.
+// the sample tiles, the ITU-R maps and land-cover tiles (BenchLandCovers),
+// once for each kind of land cover.
 #include <QApplication>
 #include <QLabel>
 #include <QLineSeries>
@@ -14,7 +15,7 @@
 #include <string>
 
 #include "BenchFigures.h"
-#include "BenchFolder.h"
+#include "BenchLandCover.h"
 #include "TForm1.h"
 #include "geodata/TileStore.h"
 #include "geodata/Tiles.h"
@@ -115,23 +116,25 @@ int main(int argc, char** argv) {
     int messages = 0;
     Platform::SetMessageSink([&messages](QWidget*, Platform::MessageKind, const QString&) { ++messages; });
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const fs::path folder = MakeWorkingFolder();
-    fs::current_path(folder);
-    {
-        TForm1 form;
-        form.show();
-        if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
-        for (const Link& link : {Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90},
-                                 Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
-                                 Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}}) {
-            Measure(form, link);
-            MeasureWarm(form, link);
+    for (const BenchLandCover& cover : BenchLandCovers()) {
+        const fs::path folder = EnterWorkingFolder(cover);
+        messages = 0;
+        {
+            TForm1 form;
+            form.show();
+            if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
+            for (const Link& link : {Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90},
+                                     Link{"Galloway to the Cheviot foothills", 55.10, -3.95, 55.80, -2.75},
+                                     Link{"Across three tile columns", 55.05, -3.95, 55.90, -2.10}}) {
+                Measure(form, link);
+                MeasureWarm(form, link);
+            }
+            MeasureMany(form, Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90}, 1000);
+            Growth(form);
         }
-        MeasureMany(form, Link{"Southern Uplands", 55.95, -3.20, 55.50, -2.90}, 1000);
-        Growth(form);
+        std::printf("%d messages shown\n\n", messages);
+        fs::current_path(fs::temp_directory_path());
+        fs::remove_all(folder);
     }
-    std::printf("%d messages shown\n", messages);
-    fs::current_path(fs::temp_directory_path());
-    fs::remove_all(folder);
     return 0;
 }

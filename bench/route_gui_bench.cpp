@@ -2,8 +2,9 @@
 // handler for 100 route points, the grid and the 100 profile pictures included,
 // first with the tiles read and then repeated; wall time against the 2 s a user
 // may wait, peak resident memory and what 1,000 more points leave resident.
-// Runs offscreen in a scratch working folder with the sample tiles and the
-// ITU-R maps; with --keep the folder and its pictures are left for a look.
+// Runs offscreen in a scratch working folder with the sample tiles, the ITU-R
+// maps and land-cover tiles (BenchLandCovers), once for each kind of land
+// cover; with --keep the folders and their pictures are left for a look.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -15,7 +16,7 @@
 #include <string>
 
 #include "BenchFigures.h"
-#include "BenchFolder.h"
+#include "BenchLandCover.h"
 #include "TForm1.h"
 #include "platform/Messages.h"
 
@@ -66,31 +67,33 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Platform::SetMessageSink([](QWidget*, Platform::MessageKind, const QString&) {});
-    const fs::path folder = MakeWorkingFolder();
-    fs::current_path(folder);
-    {
-        TForm1 form;
-        form.show();
-        if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
-        form.PageControl1->setCurrentWidget(form.TabSheet5);
-        EnterRoute(form);
-        std::printf("Route of 100 points from 55.70 N 3.20 W (2.4 / 2.5 GHz):\n");
-        Measure(form, "first run (tiles read)");
-        for (int i = 0; i < 3; ++i) Measure(form, "repeated run");
-        // Ten more runs, 1,000 points and pictures: the memory held must not grow.
-        const double settled = ResidentMegabytes();
-        for (int i = 0; i < 10; ++i) form.Button17Click();
-        std::printf("  1,000 more points: resident %.1f MB before, %.1f MB after (%+.1f MB)\n", settled,
-                    ResidentMegabytes(), ResidentMegabytes() - settled);
-        const QImage picture("tmp/100.bmp");
-        std::printf("  last picture %d x %d, last margins %s / %s dB\n", picture.width(), picture.height(),
-                    form.StringGrid1->item(99, 3)->text().toUtf8().constData(),
-                    form.StringGrid1->item(99, 4)->text().toUtf8().constData());
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    for (const BenchLandCover& cover : BenchLandCovers()) {
+        const fs::path folder = EnterWorkingFolder(cover);
+        {
+            TForm1 form;
+            form.show();
+            if (!QTest::qWaitForWindowActive(&form)) return 1;  // start-up defaults are written on activation
+            form.PageControl1->setCurrentWidget(form.TabSheet5);
+            EnterRoute(form);
+            std::printf("Route of 100 points from 55.70 N 3.20 W (2.4 / 2.5 GHz):\n");
+            Measure(form, "first run (tiles read)");
+            for (int i = 0; i < 3; ++i) Measure(form, "repeated run");
+            // Ten more runs, 1,000 points and pictures: the memory held must not grow.
+            const double settled = ResidentMegabytes();
+            for (int i = 0; i < 10; ++i) form.Button17Click();
+            std::printf("  1,000 more points: resident %.1f MB before, %.1f MB after (%+.1f MB)\n", settled,
+                        ResidentMegabytes(), ResidentMegabytes() - settled);
+            const QImage picture("tmp/100.bmp");
+            std::printf("  last picture %d x %d, last margins %s / %s dB\n", picture.width(), picture.height(),
+                        form.StringGrid1->item(99, 3)->text().toUtf8().constData(),
+                        form.StringGrid1->item(99, 4)->text().toUtf8().constData());
+        }
+        fs::current_path(fs::temp_directory_path());
+        if (argc > 1 && std::string(argv[1]) == "--keep")  // the pictures stay in tmp/ for a look
+            std::printf("  pictures kept in %s\n\n", (folder / "tmp").c_str());
+        else
+            fs::remove_all(folder);
     }
-    fs::current_path(fs::temp_directory_path());
-    if (argc > 1 && std::string(argv[1]) == "--keep")  // the pictures stay in tmp/ for a look
-        std::printf("  pictures kept in %s\n", (folder / "tmp").c_str());
-    else
-        fs::remove_all(folder);
     return 0;
 }

@@ -189,20 +189,35 @@ TEST_F(LinkCalculation, BuildingsAreDrawnOnlyWhereThereAreSomeSoTheTerrainShows)
     EXPECT_GT(first.front().x(), 9.9);
     EXPECT_LT(first.back().x(), 12.1);
     EXPECT_EQ(first.front(), form->hgtSeries->at(static_cast<int>(std::lround(first.front().x() / 0.04995))));
-    // The second stretch is a line of its own in the same look, outside the legend.
-    ASSERT_EQ(chart->series().size(), seriesCount + 1);
-    auto* second = qobject_cast<QLineSeries*>(chart->series().back());
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->pen(), form->hblSeries->pen());
-    EXPECT_GT(second->points().front().x(), 29.9);
-    EXPECT_LT(second->points().back().x(), 31.1);
-    EXPECT_EQ(second->attachedAxes(), form->hblSeries->attachedAxes());
-    for (QLegendMarker* marker : chart->legend()->markers(second)) EXPECT_FALSE(marker->isVisible());
+    // The second stretch is drawn beside it in the same maroon, without a series of its own.
+    EXPECT_EQ(chart->series().size(), seriesCount);
     EXPECT_EQ(form->hlcSeries->count(), 0);  // no vegetation: the grey terrain line is the one seen
+    // Columns of the plot area between two distances with a pixel of the buildings' maroon.
+    const auto maroonColumns = [&](double fromKm, double toKm) {
+        const QImage shown = form->Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shown.devicePixelRatio();
+        const auto pixel = [&](double km, double m) {
+            return form->Chart1->mapFromScene(chart->mapToScene(chart->mapToPosition({km, m}))) * ratio;
+        };
+        const QPointF from = pixel(fromKm, 0), to = pixel(toKm, 0);
+        const QRectF plot = chart->plotArea();
+        const int top = static_cast<int>(form->Chart1->mapFromScene(chart->mapToScene(plot.topLeft())).y() * ratio);
+        const int bottom = static_cast<int>(form->Chart1->mapFromScene(chart->mapToScene(plot.bottomLeft())).y() * ratio);
+        int columns = 0;
+        for (int x = static_cast<int>(from.x()); x < static_cast<int>(to.x()); ++x) {
+            bool maroon = false;
+            for (int y = top; y < bottom; ++y) maroon |= shown.pixel(x, y) == qRgb(0x80, 0, 0);
+            columns += maroon;
+        }
+        return columns;
+    };
+    EXPECT_GT(maroonColumns(29.9, 31.1), 5);
+    EXPECT_EQ(maroonColumns(14, 28), 0);
 
     form->TraceClear();  // the further line goes with the series
     EXPECT_EQ(chart->series().size(), seriesCount);
     EXPECT_EQ(form->hblSeries->count(), 0);
+    EXPECT_EQ(maroonColumns(29.9, 31.1), 0);
 }
 
 TEST_F(LinkCalculation, APathOverAMissingHeightTileNamesIt) {

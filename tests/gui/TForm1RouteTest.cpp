@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Form1Fixture.h"
+#include "../core/geodata/TileArchives.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -153,6 +154,27 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     QApplication::sendPostedEvents();
     const QImage laidOut = form->Chart5->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(QImage("tmp/2.bmp").convertToFormat(QImage::Format_RGB32), laidOut);
+}
+
+// Over land cover whose clutter breaks into many stretches, every picture has
+// the legend of the first one.
+TEST_F(RoutePage, EveryPictureOverLandCoverHasTheLegend) {
+    for (const char* tile : {"N55W004", "N55W003"})
+        PutLcvTile(fs::current_path(), tile, 121, [](int r, int c) { return 1 + (r / 2 + c / 3) % 14; });
+    EnterStations();
+    EnterTwoPoints();
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, QStringList());
+    const QImage first = QImage("tmp/1.bmp").convertToFormat(QImage::Format_RGB32);
+    const QImage second = QImage("tmp/2.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(first.isNull());
+    const QRect legendRow(0, first.height() * 3 / 4, first.width(), first.height() / 4);
+    const QImage legend = first.copy(legendRow);
+    bool buildingsSwatch = false;  // the legend's maroon swatch of "Строения"
+    for (int y = 0; y < legend.height(); ++y)
+        for (int x = 0; x < legend.width(); ++x) buildingsSwatch |= legend.pixel(x, y) == qRgb(0x80, 0, 0);
+    EXPECT_TRUE(buildingsSwatch);
+    EXPECT_EQ(second.copy(legendRow), legend);
 }
 
 TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {

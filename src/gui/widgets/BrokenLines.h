@@ -1,13 +1,15 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
+
+#include "pages/radiolink/LinkOutcome.h"
 
 class QLineSeries;
 
-// Several lines shown as one chart series: the first line in `series` itself,
-// each further one in a series of its own added to the same chart and axes, with
-// the same pen and outside the legend. Returns the `count` series to fill, `series`
-// first; they are all in the chart by then, so a chart's axes are set after this.
-// The further series go when `series` is emptied or asked for its lines again.
-std::vector<QLineSeries*> LineSeries(QLineSeries* series, std::size_t count);
+// Shows several lines as one chart series: the first in `series` itself, at
+// the resolution of its plot area (ShowAtScreenResolution); all further ones,
+// however many, drawn by one item kept beside the series over its chart's plot
+// area, as the series draws its own line (its pen, and its marks when it shows
+// its points), so they are not in the legend. The further lines go when
+// `series` is emptied or shown again. `series` is in a chart, with its axes set.
+void ShowLines(QLineSeries* series, std::vector<std::vector<ChartPoint>> lines);

@@ -8,7 +8,6 @@
 #include "widgets/BrokenLines.h"
 #include "widgets/FiniteSeries.h"
 #include "widgets/ProfileAxes.h"
-#include "widgets/ScreenSeries.h"
 
 QChart* NewProfileChart(const char* title) {
     auto* chart = new QChart;
@@ -27,25 +26,20 @@ void ShowProfileChart(QChart* chart, std::span<QLineSeries* const> series,
                       std::span<const std::vector<ChartPoint>> points, const std::vector<ChartPoint>& profile,
                       const std::string& title) {
     // Every new axis range or plot area outlines again every point a series
-    // holds, so the series are emptied, those for further lines added, the
-    // axes, title and layout settled, and only then each series is filled, once.
+    // holds, so the series are emptied, the axes, title and layout settled,
+    // and only then each series is filled, once.
     for (QLineSeries* s : series) s->clear();
     ResetDistanceTicks(chart);
     AxisRange xRange, yRange;
     std::vector<std::vector<std::vector<ChartPoint>>> lines;
-    std::vector<std::vector<QLineSeries*>> targets;
-    for (std::size_t s = 0; s < series.size() && s < points.size(); ++s) {
+    for (std::size_t s = 0; s < series.size() && s < points.size(); ++s)
         lines.push_back(FiniteLines(points[s], xRange, yRange));
-        targets.push_back(LineSeries(series[s], lines.back().size()));
-    }
     xRange.Apply(chart->axes(Qt::Horizontal).value(0));
     yRange.Apply(chart->axes(Qt::Vertical).value(0));
     RoundProfileAxes(chart, profile);
     SetPlainTitle(chart, title);
     if (QGraphicsLayout* layout = chart->layout()) layout->activate();
-    for (std::size_t s = 0; s < lines.size(); ++s)
-        for (std::size_t k = 0; k < lines[s].size() && k < targets[s].size(); ++k)
-            ShowAtScreenResolution(targets[s][k], std::move(lines[s][k]));
+    for (std::size_t s = 0; s < lines.size(); ++s) ShowLines(series[s], std::move(lines[s]));
 }
 
 void SetPlainTitle(QChart* chart, const std::string& text) {

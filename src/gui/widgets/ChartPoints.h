@@ -17,7 +17,7 @@ QChart* NewProfileChart(const char* title);
 void SetPlainTitle(QChart* chart, const std::string& text);
 
 // Shows a profile chart: each series filled in one step with its points, its
-// line broken at those that are not finite, which are left out (LineSeries); the first horizontal and vertical
+// line broken at those that are not finite, which are left out (ShowLines); the first horizontal and vertical
 // axes fitted to what is drawn and rounded to the path length of `profile`
 // (RoundProfileAxes); the title `text` as typed. `series` and `points` go in pairs.
 void ShowProfileChart(QChart* chart, std::span<QLineSeries* const> series,

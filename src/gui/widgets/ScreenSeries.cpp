@@ -8,6 +8,20 @@
 
 #include "pages/ScreenColumns.h"
 
+double PlotColumns(const QChart* chart) {
+    if (!chart) return 0;
+    return std::ceil(chart->plotArea().width() * qGuiApp->devicePixelRatio());
+}
+
+std::vector<ChartPoint> PlotColumnPoints(std::span<const ChartPoint> points, double columns) {
+    double xMin = INFINITY, xMax = -INFINITY;
+    for (const ChartPoint& p : points) {
+        xMin = std::min(xMin, p.X);
+        xMax = std::max(xMax, p.X);
+    }
+    return ScreenColumns(points, xMin, xMax, columns);
+}
+
 namespace {
 
 constexpr const char* kHolderName = "screenSeriesPoints";
@@ -23,25 +37,12 @@ public:
 
     void Show(std::vector<ChartPoint> points) {
         points_ = std::move(points);
-        xMin_ = INFINITY;
-        xMax_ = -INFINITY;
-        for (const ChartPoint& p : points_) {
-            xMin_ = std::min(xMin_, p.X);
-            xMax_ = std::max(xMax_, p.X);
-        }
-        Reduce(Columns());
+        Reduce(PlotColumns(series_->chart()));
     }
 
 private:
-    // Pixel columns of the plot area on the densest screen; 0 before the chart is laid out.
-    double Columns() const {
-        const QChart* chart = series_->chart();
-        if (!chart) return 0;
-        return std::ceil(chart->plotArea().width() * qGuiApp->devicePixelRatio());
-    }
-
     void Reduce(double columns) {
-        const std::vector<ChartPoint> shown = ScreenColumns(points_, xMin_, xMax_, columns);
+        const std::vector<ChartPoint> shown = PlotColumnPoints(points_, columns);
         QList<QPointF> list;
         list.reserve(static_cast<qsizetype>(shown.size()));
         for (const ChartPoint& p : shown) list.append(QPointF(p.X, p.Y));
@@ -56,13 +57,12 @@ private:
             shownCount_ = -1;
             return;
         }
-        const double columns = Columns();
+        const double columns = PlotColumns(series_->chart());
         if (columns != columns_ && !points_.empty()) Reduce(columns);
     }
 
     QLineSeries* series_;
     std::vector<ChartPoint> points_;
-    double xMin_ = INFINITY, xMax_ = -INFINITY;
     double columns_ = 0;
     qsizetype shownCount_ = -1;
 };

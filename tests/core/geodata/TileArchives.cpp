@@ -66,6 +66,12 @@ std::string LcvBytes(int side, const std::function<int(int r, int c)>& sample) {
     return bytes;
 }
 
+void PutLcvTile(const std::filesystem::path& folder, const std::string& name, int side,
+                const std::function<int(int r, int c)>& sample) {
+    std::filesystem::create_directories(folder / "GeoData" / "LCV");
+    WriteZip(folder / "GeoData" / "LCV" / (name + ".lcv.zip"), {{name + ".lcv", LcvBytes(side, sample)}});
+}
+
 TileFolder::TileFolder() : previous_(std::filesystem::current_path()) {
     std::filesystem::create_directories(dir_.path() / "GeoData" / "SRTM3");
     std::filesystem::create_directories(dir_.path() / "GeoData" / "LCV");
@@ -79,5 +85,5 @@ void TileFolder::PutHgt(const std::string& name, const std::function<int(int r, 
 }
 
 void TileFolder::PutLcv(const std::string& name, int side, const std::function<int(int r, int c)>& sample) const {
-    WriteZip(dir_.path() / "GeoData" / "LCV" / (name + ".lcv.zip"), {{name + ".lcv", LcvBytes(side, sample)}});
+    PutLcvTile(dir_.path(), name, side, sample);
 }

@@ -28,6 +28,11 @@ std::string HgtBytes(const std::function<int(int r, int c)>& sample);
 // Bytes of a side x side land-cover file.
 std::string LcvBytes(int side, const std::function<int(int r, int c)>& sample);
 
+// Puts "GeoData/LCV/NAME.lcv.zip" holding NAME.lcv of side x side bytes below
+// the working folder `folder`.
+void PutLcvTile(const std::filesystem::path& folder, const std::string& name, int side,
+                const std::function<int(int r, int c)>& sample);
+
 // A scratch folder made the working directory while the object lives, with the
 // tile folders "GeoData/SRTM3" and "GeoData/LCV" below it.
 class TileFolder {
