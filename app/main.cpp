@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "TForm1.h"
-#include "files/Folders.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/QtRussian.h"
 
@@ -9,7 +8,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseDotDecimalSeparator();  // after the application, which takes the desktop's locale
     InstallQtRussian(app);
-    MakeFolder("tmp");
     TForm1 Form1(true);
     Form1.show();
     return app.exec();

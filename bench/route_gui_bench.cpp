@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Platform::SetMessageSink([](QWidget*, Platform::MessageKind, const QString&) {});
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const bool keep = argc > 1 && std::string(argv[1]) == "--keep";
     for (const BenchLandCover& cover : BenchLandCovers()) {
         const fs::path folder = EnterWorkingFolder(cover);
         {
@@ -84,14 +85,15 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 10; ++i) form.Button17Click();
             std::printf("  1,000 more points: resident %.1f MB before, %.1f MB after (%+.1f MB)\n", settled,
                         ResidentMegabytes(), ResidentMegabytes() - settled);
-            const QImage picture("tmp/100.bmp");
+            const QImage picture(QString::fromStdString((form.ScratchFolder() / "100.bmp").string()));
             std::printf("  last picture %d x %d, last margins %s / %s dB\n", picture.width(), picture.height(),
                         form.StringGrid1->item(99, 3)->text().toUtf8().constData(),
                         form.StringGrid1->item(99, 4)->text().toUtf8().constData());
+            if (keep) fs::copy(form.ScratchFolder(), folder / "pictures");  // the window's own folder goes with it
         }
         fs::current_path(fs::temp_directory_path());
-        if (argc > 1 && std::string(argv[1]) == "--keep")  // the pictures stay in tmp/ for a look
-            std::printf("  pictures kept in %s\n\n", (folder / "tmp").c_str());
+        if (keep)  // the pictures stay for a look
+            std::printf("  pictures kept in %s\n\n", (folder / "pictures").c_str());
         else
             fs::remove_all(folder);
     }

@@ -11,11 +11,11 @@
 #include "StartupDefaults.h"
 #include "TForm2.h"
 #include "TForm3.h"
-#include "files/Folders.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
 #include "platform/Messages.h"
+#include "platform/ScratchFolders.h"
 #include "platform/UrlOpener.h"
 #include "widgets/Named.h"
 
@@ -80,7 +80,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormActivate() {
     UseDotDecimalSeparator();
-    EmptyFolder("tmp");
+    Platform::EmptyUnownedScratch(ScratchFolder().parent_path());
     WriteStartupDefaults(state_);
 }
 

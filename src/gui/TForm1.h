@@ -22,6 +22,7 @@
 #include "platform/ChartPicture.h"
 #include "platform/FileDialogs.h"
 #include "platform/MissingTilesMessage.h"
+#include "platform/ScratchFolders.h"
 
 class QAction;
 class QButtonGroup;
@@ -58,6 +59,9 @@ public:
     ~TForm1() override;
 
     AppState& state() { return state_; }
+    // This copy's own scratch folder under tmp/, as an absolute path: the route
+    // writes its point pictures there and the route report takes them from there.
+    const std::filesystem::path& ScratchFolder() const { return scratch_.Path(); }
 
     // Shell
     void FormActivate();
@@ -173,7 +177,7 @@ public:
     // Also the aircraft report's.
     Platform::FileDialog SaveDialog4{Platform::FileDialogKind::Save, QString()};
     Platform::FileDialog OpenDialog5{Platform::FileDialogKind::Open, QStringLiteral("_Trace")};
-    // Also the route report's. Not "tmp", which is emptied at every start.
+    // Also the route report's. Not tmp/, whose folders go with the copies that made them.
     Platform::FileDialog SaveDialog5{Platform::FileDialogKind::Save, QStringLiteral("_Trace")};
     // "Отчет": "Радиоканал", "Тропосферный канал", "Канал ЗС-ЛА", "Трасса"
     void MenuItem29Click();
@@ -502,6 +506,7 @@ private:
     void TropoPresetClick(TropoPreset preset);
 
     AppState state_;
+    Platform::OwnScratchFolder scratch_{"tmp"};
     ChartPictureWriter chartPictures_;
     Platform::MissingTilesNotice missingTiles_;  // report and route pictures
     bool showStartupWindow_;

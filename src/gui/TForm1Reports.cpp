@@ -63,10 +63,10 @@ void TForm1::MenuItem30Click() {
     RunReport(
         4, SaveDialog5, [this](const ClockReading& clock) { return RouteReportName(state_, clock); },
         [this](const fs::path& chosen, const ClockReading& clock) {
-            // The point pictures of the last route calculation lie in "tmp", which
-            // is emptied at every start: the report keeps copies of its own.
+            // The point pictures of the last route calculation lie in this copy's
+            // scratch folder, which goes when the copy ends: the report keeps copies of its own.
             const ReportFiles files = ReportFilesFor(chosen);
-            CopyRoutePictures(state_, "tmp", files.PictureFolder());
+            CopyRoutePictures(state_, ScratchFolder(), files.PictureFolder());
             return ReportPage{files, RouteReportLines(state_, clock, PathText(files.PictureFolder().filename()))};
         });
 }

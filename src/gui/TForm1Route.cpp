@@ -148,8 +148,8 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     FillProfileChart(Chart5, routeProfileSeries_, chart);
     // The picture's name is made from the point number alone; it replaces
     // whatever stands there, a symbolic link included, never its target.
-    MakeFolder("tmp");
-    chartPictures_.Save(Chart5, "tmp/" + std::to_string(k) + ".bmp");
+    MakeFolder(ScratchFolder());
+    chartPictures_.Save(Chart5, ScratchFolder() / (std::to_string(k) + ".bmp"));
 
     const RouteInput& in = state_.RouteIn;
     const RouteResult& r = state_.RouteRes;

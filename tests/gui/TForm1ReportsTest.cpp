@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "FileDialogFixture.h"
-#include "files/Folders.h"
 #include "files/WholeFile.h"
 #include "widgets/CanvasImage.h"
 
@@ -143,12 +142,12 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
     in.PointCount = 3;
     form->state().Calculated.RouteCalc = in;  // as a calculation of the three points leaves it
     form->state().Calculated.RoutePointsDone = 3;
-    MakeFolder("tmp");
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
     for (int k = 1; k <= 3; ++k) {
         QImage image(40 + k, 30, QImage::Format_RGB32);
         image.fill(colours[k - 1]);
-        ASSERT_TRUE(image.save(QString("tmp/%1.bmp").arg(k), "BMP"));
+        const fs::path picture = form->ScratchFolder() / (std::to_string(k) + ".bmp");
+        ASSERT_TRUE(image.save(QString::fromStdString(picture.string()), "BMP"));
     }
     const QString chosen = InFolder("Маршруты #1/трасса.htm");
     dialogs.answers = {chosen};
@@ -157,12 +156,12 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("; ").toStdString();  // no advice on a folder
     EXPECT_EQ(form->PageControl1->currentIndex(), 4);
     ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].Folder, QDir::current().absoluteFilePath("_Trace"));  // not "tmp", emptied at start
+    EXPECT_EQ(dialogs.requests[0].Folder, QDir::current().absoluteFilePath("_Trace"));  // not tmp/, whose folders go with their copies
     EXPECT_TRUE(dialogs.requests[0].ProposedName.startsWith("КаналыТрассы-База-Авто_"));
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_EQ(browser.opened[0].toLocalFile(), chosen);
 
-    EmptyFolder("tmp");  // as at the next start
+    form.reset();  // the copy ends, and its scratch folder with it
     const std::optional<std::string> html = ReadWholeFile(Platform::ToPath(chosen));
     ASSERT_TRUE(html);
     const std::vector<QString> addresses = PictureAddresses(*html);

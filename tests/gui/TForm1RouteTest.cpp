@@ -31,6 +31,9 @@ protected:
         form->PageControl1->setCurrentWidget(form->TabSheet5);
     }
     QString Cell(int column, int row) const { return form->StringGrid1->item(row - 1, column)->text(); }
+    // The picture of route point k, in the window's own scratch folder.
+    fs::path Picture(int k) const { return form->ScratchFolder() / (std::to_string(k) + ".bmp"); }
+    QImage PictureImage(int k) const { return QImage(QString::fromStdString(Picture(k).string())); }
     // As the cell's editor leaves it, also before the first refresh has made the cell.
     void SetCell(int column, int row, const QString& text) {
         QAbstractItemModel* model = form->StringGrid1->model();
@@ -141,19 +144,19 @@ TEST_F(RoutePage, CalculatesEachPointIntoTheGridWithAPicture) {
     EXPECT_FALSE(Cell(3, 1).isEmpty());
     EXPECT_EQ(Cell(5, 1).toDouble(), form->state().RouteRes.Dist[1]);
     EXPECT_EQ(Cell(3, 3), "");  // the route ended at row 3
-    EXPECT_TRUE(fs::exists("tmp/1.bmp"));
-    EXPECT_TRUE(fs::exists("tmp/2.bmp"));
-    EXPECT_FALSE(fs::exists("tmp/3.bmp"));
+    EXPECT_TRUE(fs::exists(Picture(1)));
+    EXPECT_TRUE(fs::exists(Picture(2)));
+    EXPECT_FALSE(fs::exists(Picture(3)));
     EXPECT_EQ(form->Chart5->chart()->title(), "Base - Car  точка №2");
     // Each picture carries its own point's title, above the plot.
-    const QImage first("tmp/1.bmp"), second("tmp/2.bmp");
+    const QImage first = PictureImage(1), second = PictureImage(2);
     ASSERT_FALSE(first.isNull());
     EXPECT_NE(first.copy(0, 0, first.width(), 45), second.copy(0, 0, second.width(), 45));
     EXPECT_FALSE(form->Chart5->isVisible());
     // The last picture is the chart as laid out for its own point, title included.
     QApplication::sendPostedEvents();
     const QImage laidOut = form->Chart5->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(QImage("tmp/2.bmp").convertToFormat(QImage::Format_RGB32), laidOut);
+    EXPECT_EQ(PictureImage(2).convertToFormat(QImage::Format_RGB32), laidOut);
 }
 
 // Over land cover whose clutter breaks into many stretches, every picture has
@@ -165,8 +168,8 @@ TEST_F(RoutePage, EveryPictureOverLandCoverHasTheLegend) {
     EnterTwoPoints();
     form->Button17->click();
     ASSERT_EQ(recorder.errors, QStringList());
-    const QImage first = QImage("tmp/1.bmp").convertToFormat(QImage::Format_RGB32);
-    const QImage second = QImage("tmp/2.bmp").convertToFormat(QImage::Format_RGB32);
+    const QImage first = PictureImage(1).convertToFormat(QImage::Format_RGB32);
+    const QImage second = PictureImage(2).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(first.isNull());
     const QRect legendRow(0, first.height() * 3 / 4, first.width(), first.height() / 4);
     const QImage legend = first.copy(legendRow);
@@ -180,15 +183,14 @@ TEST_F(RoutePage, EveryPictureOverLandCoverHasTheLegend) {
 TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {
     EnterStations();
     EnterTwoPoints();
-    fs::create_directories("tmp");
     {
         std::ofstream("kept.txt") << "kept";
     }
-    fs::create_symlink(fs::absolute("kept.txt"), "tmp/2.bmp");
+    fs::create_symlink(fs::absolute("kept.txt"), Picture(2));
     form->Button17->click();
     ASSERT_EQ(recorder.errors, QStringList());
-    EXPECT_FALSE(fs::is_symlink("tmp/2.bmp"));
-    EXPECT_GT(fs::file_size("tmp/2.bmp"), 1000u);
+    EXPECT_FALSE(fs::is_symlink(Picture(2)));
+    EXPECT_GT(fs::file_size(Picture(2)), 1000u);
     std::ifstream kept("kept.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
@@ -203,7 +205,7 @@ TEST_F(RoutePage, ACellThatIsNoNumberStopsTheCalculationWithAnError) {
     EXPECT_EQ(recorder.messages, QStringList());
     EXPECT_EQ(form->state().RouteIn.PtLat[1], 55.6);
     EXPECT_EQ(Cell(3, 1), "");
-    EXPECT_FALSE(fs::exists("tmp/1.bmp"));
+    EXPECT_FALSE(fs::exists(Picture(1)));
 }
 
 TEST_F(RoutePage, APointAtTheStationaryStationIsRefusedBeforeTheCalculation) {
@@ -221,7 +223,7 @@ TEST_F(RoutePage, APointAtTheStationaryStationIsRefusedBeforeTheCalculation) {
         for (int row = 1; row <= 3; ++row)
             for (int column = 3; column <= 7; ++column) EXPECT_EQ(Cell(column, row), "") << row << " " << column;
         EXPECT_EQ(Cell(2, 3), longitude);  // the points stay as typed
-        EXPECT_FALSE(fs::exists("tmp/1.bmp"));
+        EXPECT_FALSE(fs::exists(Picture(1)));
     }
 
     // A metre off the station, the point is calculated like any other.

@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "Form1Fixture.h"
 #include "TForm2.h"
@@ -40,9 +42,14 @@ TEST_F(Form1Start, FieldsStayEmptyWhileTheInputSetHoldsTheDefaults) {
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
 }
 
-TEST_F(Form1Start, ActivationEmptiesTmpButKeepsIt) {
-    EXPECT_TRUE(fs::is_directory("tmp"));
-    EXPECT_TRUE(fs::is_empty("tmp"));
+TEST_F(Form1Start, ActivationEmptiesTmpButKeepsItAndTheWindowsOwnFolder) {
+    const fs::path own = form->ScratchFolder();
+    EXPECT_EQ(own.parent_path(), fs::current_path() / "tmp");
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator("tmp")) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{own.filename(), own.filename().string() + ".lock"}));
+    EXPECT_TRUE(fs::is_empty(own));
 }
 
 TEST_F(Form1Start, LaterActivationsKeepWhatTheUserTyped) {

@@ -61,3 +61,20 @@ TEST(Folders, MissingFolderIsIgnoredAndMakeFolderCreatesIt) {
     MakeFolder(tmp);  // already there
     EXPECT_TRUE(fs::is_directory(tmp));
 }
+
+TEST(Folders, EmptyFolderKeepsTheEntriesNamedWithTheirContent) {
+    ScratchDir scratch;
+    const fs::path tmp = scratch.path() / "tmp";
+    fs::create_directories(tmp / "kept" / "sub");
+    fs::create_directories(tmp / "gone");
+    Touch(tmp / "kept" / "sub" / "1.bmp");
+    Touch(tmp / "kept.lock");
+    Touch(tmp / "kept.bmp");
+
+    EmptyFolder(tmp, {"kept", "kept.lock"});
+
+    EXPECT_TRUE(fs::exists(tmp / "kept" / "sub" / "1.bmp"));
+    EXPECT_TRUE(fs::exists(tmp / "kept.lock"));
+    EXPECT_FALSE(fs::exists(tmp / "kept.bmp"));
+    EXPECT_FALSE(fs::exists(tmp / "gone"));
+}
