@@ -16,7 +16,7 @@ public:
     const std::string& Cause() const { return cause_; }
 
 private:
-    FileError(std::string cause);
+    explicit FileError(std::string cause);
     std::string cause_;
 };
 
