@@ -12,6 +12,7 @@
 #include "AppState.h"
 #include "files/ClockReading.h"
 #include "files/ReportFiles.h"
+#include "files/StagedFiles.h"
 #include "pages/aircraft/AirInputRules.h"
 #include "pages/radiolink/LinkInputRules.h"
 #include "pages/radiolink/LinkOutcome.h"
@@ -429,15 +430,18 @@ private:
     void OpenDataFile(Platform::FileDialog& dialog, const std::function<void(std::string_view)>& read,
                       const std::function<void()>& refresh);
     // What one report writes for the name chosen in its dialog: its pictures are
-    // saved by the time the lines are built, the page is written by the sequence.
+    // staged in `pictures` by the time the lines are built, the page is staged
+    // after them by the sequence.
     struct ReportPage {
         ReportFiles Files;
         std::vector<std::string> Lines;
     };
-    using ReportMaker = std::function<ReportPage(const std::filesystem::path& chosen, const ClockReading& clock)>;
+    using ReportMaker = std::function<ReportPage(const std::filesystem::path& chosen, const ClockReading& clock,
+                                                 StagedFiles& pictures)>;
     // The sequence every report shares: select the page, read the clock once,
     // offer the default name, stop on cancel, make the folder, make the report,
-    // write its page through the safe writer and open it in the browser.
+    // replace its pictures and then its page together and open it in the
+    // browser. A report that cannot be made leaves the old one as it was.
     void RunReport(int page, Platform::FileDialog& dialog,
                    const std::function<std::string(const ClockReading&)>& defaultName, const ReportMaker& make);
     void BuildRadioLinkPage();

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "TForm1.h"
+#include "files/FileError.h"
 #include "files/Folders.h"
 #include "files/GroundAirReport.h"
 #include "files/RadioLinkDataFile.h"
@@ -10,7 +11,6 @@
 #include "files/ReportText.h"
 #include "files/RouteReport.h"
 #include "files/TropoReport.h"
-#include "files/WholeFile.h"
 #include "platform/Messages.h"
 #include "platform/UrlOpener.h"
 
@@ -24,9 +24,22 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
     if (!chosen) return;
     const fs::path file = Platform::ToPath(*chosen);
     MakeFolder(file.parent_path());
-    const ReportPage report = make(file, clock);
-    WriteWholeFile(report.Files.Page(), ReportFileText(report.Lines));
-    const QString written = QString::fromStdU16String(report.Files.Page().u16string());
+    // The pictures and then the page, each under a temporary name until all are
+    // written: a failure on the way leaves every file of the old report as it was.
+    constexpr std::string_view kNotSaved = "Отчёт не сохранён, прежний отчёт не изменён: ";
+    StagedFiles staged;
+    ReportFiles files;
+    try {
+        const ReportPage report = make(file, clock, staged);
+        staged.Add(report.Files.Page(), ReportFileText(report.Lines));
+        files = report.Files;
+    } catch (const FileError& e) {
+        throw std::runtime_error(std::string(kNotSaved) + e.Cause());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(kNotSaved) + e.what());
+    }
+    staged.Commit();
+    const QString written = QString::fromStdU16String(files.Page().u16string());
     if (!Platform::OpenUrl(QUrl::fromLocalFile(written)))
         Platform::ShowMessage(this, "Отчет сохранен: " + QDir::toNativeSeparators(written) + "; открыть его не удалось");
 }
@@ -34,9 +47,9 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
 void TForm1::MenuItem29Click() {
     RunReport(
         0, SaveDialog1, [this](const ClockReading& clock) { return RadioLinkBaseName(state_, clock); },
-        [this](const fs::path& chosen, const ClockReading& clock) {
+        [this](const fs::path& chosen, const ClockReading& clock, StagedFiles& pictures) {
             const ReportFiles files = ReportFilesFor(chosen);
-            if (CurrentLinkResults(state_)) chartPictures_.Save(Chart1, files.Picture());
+            if (CurrentLinkResults(state_)) pictures.Add(files.Picture(), chartPictures_.Picture(Chart1));
             return ReportPage{files, RadioLinkReportLines(state_, clock, PathText(files.Picture().filename()))};
         });
 }
@@ -44,17 +57,18 @@ void TForm1::MenuItem29Click() {
 void TForm1::MenuItem18Click() {
     RunReport(
         2, SaveDialog2, [this](const ClockReading& clock) { return TropoReportName(state_, clock); },
-        [this](const fs::path& chosen, const ClockReading& clock) {
+        [this](const fs::path& chosen, const ClockReading& clock, StagedFiles& pictures) {
             const ReportFiles files = ReportFilesFor(chosen);
-            if (CurrentTropoResults(state_)) chartPictures_.Save(Chart2, files.Picture());
+            if (CurrentTropoResults(state_)) pictures.Add(files.Picture(), chartPictures_.Picture(Chart2));
             return ReportPage{files, TropoReportLines(state_, clock, PathText(files.Picture().filename()))};
         });
 }
 
 void TForm1::MenuItem1Click() {
-    RunReport(3, SaveDialog4, GroundAirReportName, [this](const fs::path& chosen, const ClockReading& clock) {
+    RunReport(3, SaveDialog4, GroundAirReportName,
+              [this](const fs::path& chosen, const ClockReading& clock, StagedFiles& pictures) {
         const ReportFiles files = ReportFilesFor(chosen);
-        if (FlightChartCurrent(state_)) chartPictures_.Save(Chart4, files.Picture());
+        if (FlightChartCurrent(state_)) pictures.Add(files.Picture(), chartPictures_.Picture(Chart4));
         return ReportPage{files, GroundAirReportLines(state_, clock, PathText(files.Picture().filename()))};
     });
 }
@@ -62,11 +76,11 @@ void TForm1::MenuItem1Click() {
 void TForm1::MenuItem30Click() {
     RunReport(
         4, SaveDialog5, [this](const ClockReading& clock) { return RouteReportName(state_, clock); },
-        [this](const fs::path& chosen, const ClockReading& clock) {
+        [this](const fs::path& chosen, const ClockReading& clock, StagedFiles& pictures) {
             // The point pictures of the last route calculation lie in this copy's
             // scratch folder, which goes when the copy ends: the report keeps copies of its own.
             const ReportFiles files = ReportFilesFor(chosen);
-            CopyRoutePictures(state_, ScratchFolder(), files.PictureFolder());
+            CopyRoutePictures(state_, ScratchFolder(), files.PictureFolder(), pictures);
             return ReportPage{files, RouteReportLines(state_, clock, PathText(files.PictureFolder().filename()))};
         });
 }

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 
 #include "FileDialogFixture.h"
+#include "WriteFaults.h"
 #include "files/GroundAirDataFile.h"
 #include "files/RouteDataFile.h"
 #include "files/TropoDataFile.h"
@@ -138,6 +140,24 @@ TEST_F(DataFiles, SavedFileOpensAgainToExactlyWhatThePageShowed) {
         EXPECT_EQ(Shown(f.Page), shown);
         EXPECT_EQ(f.Text(form->state()), savedText);
         fs::remove_all(Platform::ToPath(InFolder("saved")));
+    }
+}
+
+TEST_F(DataFiles, SaveThatFailsKeepsTheOldFileAndNamesTheCause) {
+    const FailingWrites readOnly("старый.dat", EROFS);
+    for (const PageFile& f : kFiles) {
+        SCOPED_TRACE(f.Name);
+        recorder.errors.clear();
+        const fs::path file = Platform::ToPath(InFolder("папка/старый.dat"));
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "old";
+        dialogs.answers = {InFolder("папка/старый.dat")};
+        Trigger(f.Save);
+        EXPECT_EQ(recorder.errors, QStringList{QString::fromStdString(
+                                       "Ошибка ввода-вывода: не удалось записать файл " + file.string() +
+                                       " (файловая система доступна только для чтения)")});
+        EXPECT_EQ(ReadWholeFile(file), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
     }
 }
 

@@ -8,14 +8,18 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FileDialogFixture.h"
+#include "WriteFaults.h"
+#include "files/Folders.h"
 #include "files/WholeFile.h"
 #include "widgets/CanvasImage.h"
 
@@ -172,6 +176,80 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
         EXPECT_EQ(shown.width(), 40 + k);
         EXPECT_EQ(shown.pixelColor(0, 0), colours[k - 1]);
     }
+}
+
+// The files in the folder and their bytes, its subfolders' files included.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[fs::relative(entry.path(), folder).string()] = entry.is_regular_file() ? *ReadWholeFile(entry.path()) : "";
+    return files;
+}
+
+TEST_F(Reports, AReportThatCannotBeWrittenLeavesTheOldReportAsItWas) {
+    RecordLinkCalculation(form->state());
+    RecordTropoCalculation(form->state());
+    RecordFlightChart(form->state());
+    RouteInput& route = form->state().RouteIn;
+    route.PointCount = 3;
+    form->state().Calculated.RouteCalc = route;
+    form->state().Calculated.RoutePointsDone = 3;
+    for (int k = 1; k <= 3; ++k) WriteWholeFile(form->ScratchFolder() / (std::to_string(k) + ".bmp"), "new picture");
+
+    // The old report of each, and the file whose write fails: the disk fills
+    // up before the page or before a picture.
+    const fs::path folder = Platform::ToPath(InFolder("старые"));
+    MakeFolder(folder / "трасса_files");
+    for (const char* old : {"линк.htm", "линк.bmp", "тропо.htm", "тропо.bmp", "ЗС.htm", "ЗС.bmp", "трасса.htm",
+                            "трасса_files/1.bmp", "трасса_files/2.bmp", "трасса_files/3.bmp"})
+        WriteWholeFile(folder / old, std::string("old ") + old);
+    const struct {
+        QAction* TForm1::* item;
+        const char* chosen;
+        const char* failing;
+    } cases[] = {
+        {&TForm1::MenuItem29, "линк", "линк.htm"},   {&TForm1::MenuItem29, "линк", "линк.bmp"},
+        {&TForm1::MenuItem18, "тропо", "тропо.htm"}, {&TForm1::MenuItem1, "ЗС", "ЗС.htm"},
+        {&TForm1::MenuItem30, "трасса", "трасса.htm"}, {&TForm1::MenuItem30, "трасса", "3.bmp"},
+    };
+    const std::map<std::string, std::string> before = Files(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        recorder.errors.clear();
+        fs::path failed;
+        const FailingWrites full(
+            [&](const fs::path& file) {
+                if (file.filename() != c.failing) return false;
+                failed = file;
+                return true;
+            },
+            ENOSPC);
+        dialogs.answers = {QString::fromStdString((folder / c.chosen).string())};
+        (form.get()->*c.item)->trigger();
+        ASSERT_FALSE(failed.empty());
+        EXPECT_EQ(recorder.errors, QStringList{QString::fromStdString(
+                                       "Отчёт не сохранён, прежний отчёт не изменён: не удалось записать файл " +
+                                       fs::absolute(failed).string() + " (на диске нет места)")});
+        EXPECT_EQ(Files(folder), before);  // no file replaced, no temporary left
+        EXPECT_TRUE(browser.opened.empty());
+    }
+}
+
+TEST_F(Reports, ARouteReportWhosePictureIsGoneIsNotSaved) {
+    RouteInput& route = form->state().RouteIn;
+    route.PointCount = 3;
+    form->state().Calculated.RouteCalc = route;
+    form->state().Calculated.RoutePointsDone = 3;
+    for (int k : {1, 3}) WriteWholeFile(form->ScratchFolder() / (std::to_string(k) + ".bmp"), "picture");
+    dialogs.answers = {InFolder("трасса")};
+    form->MenuItem30->trigger();
+    ASSERT_EQ(recorder.errors.size(), 1);
+    const QString prefix = "Отчёт не сохранён, прежний отчёт не изменён: не удалось прочитать файл /";
+    EXPECT_TRUE(recorder.errors[0].startsWith(prefix)) << recorder.errors[0].toStdString();
+    EXPECT_TRUE(recorder.errors[0].endsWith("/2.bmp (нет такого файла или папки)")) << recorder.errors[0].toStdString();
+    EXPECT_FALSE(fs::exists(Platform::ToPath(InFolder("трасса.htm"))));
+    EXPECT_FALSE(fs::exists(Platform::ToPath(InFolder("трасса_files"))));
+    EXPECT_TRUE(browser.opened.empty());
 }
 
 // The pages with the sample tiles and the ITU-R maps, for a calculation.

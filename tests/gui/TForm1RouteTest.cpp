@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,8 @@
 
 #include "Form1Fixture.h"
 #include "../core/geodata/TileArchives.h"
+#include "WriteFaults.h"
+#include "files/RouteReport.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -178,6 +182,40 @@ TEST_F(RoutePage, EveryPictureOverLandCoverHasTheLegend) {
         for (int x = 0; x < legend.width(); ++x) buildingsSwatch |= legend.pixel(x, y) == qRgb(0x80, 0, 0);
     EXPECT_TRUE(buildingsSwatch);
     EXPECT_EQ(second.copy(legendRow), legend);
+}
+
+TEST_F(RoutePage, APointWhosePictureCannotBeWrittenIsNotCalculated) {
+    EnterStations();
+    EnterTwoPoints();
+    fs::path failed;
+    {
+        const FailingWrites full(
+            [&failed](const fs::path& file) {
+                if (file.filename() != "2.bmp") return false;
+                failed = file;
+                return true;
+            },
+            ENOSPC);
+        form->Button17->click();
+    }
+    ASSERT_FALSE(failed.empty());
+    EXPECT_EQ(recorder.errors, QStringList{QString::fromStdString("Ошибка ввода-вывода: не удалось записать файл " +
+                                                                  fs::absolute(failed).string() +
+                                                                  " (на диске нет места)")});
+    EXPECT_FALSE(Cell(3, 1).isEmpty());
+    for (int c = 3; c <= 7; ++c) EXPECT_EQ(Cell(c, 2), "") << c;
+    EXPECT_TRUE(RoutePointCurrent(form->state(), 1));
+    EXPECT_FALSE(RoutePointCurrent(form->state(), 2));
+    EXPECT_FALSE(fs::exists(failed));
+
+    // The report shows the point the grid showed, and "---" without a picture for the other.
+    const std::vector<std::string> report = RouteReportLines(form->state(), ClockReading{}, "x");
+    const auto shows = [&report](const std::string& text) {
+        return std::count_if(report.begin(), report.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(shows("<img"), 1);
+    EXPECT_EQ(shows("<tr><td>2</td><td>55.85</td><td>-3.4</td><td>---</td>"), 2);
 }
 
 TEST_F(RoutePage, APictureReplacesALinkInsteadOfWritingThroughIt) {

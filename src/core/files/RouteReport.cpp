@@ -1,15 +1,13 @@
 #include "files/RouteReport.h"
 
 #include <algorithm>
-#include <optional>
-#include <system_error>
 
 #include "AppState.h"
 #include "files/DefaultFileName.h"
-#include "files/Folders.h"
 #include "files/ReportNumbers.h"
 #include "files/ReportRows.h"
 #include "files/ReportText.h"
+#include "files/StagedFiles.h"
 #include "files/WholeFile.h"
 #include "text/NumberText.h"
 
@@ -90,16 +88,14 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
     return lines;
 }
 
-void CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target) {
+void CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target, StagedFiles& files) {
     for (int k = 1, count = ReportedPoints(state.RouteIn); k <= count; ++k) {
-        std::optional<std::string> picture;
-        if (RoutePointCurrent(state, k)) picture = ReadWholeFile(source / PictureName(k));
-        if (picture) {
-            MakeFolder(target);
-            WriteWholeFile(target / PictureName(k), *picture);
+        if (RoutePointCurrent(state, k)) {
+            const std::string picture = ReadWholeFileOrThrow(source / PictureName(k));
+            files.MakeFolder(target);
+            files.Add(target / PictureName(k), picture);
         } else {
-            std::error_code ignored;
-            fs::remove(target / PictureName(k), ignored);
+            files.RemoveOnCommit(target / PictureName(k));
         }
     }
 }

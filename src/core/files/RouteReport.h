@@ -7,6 +7,7 @@
 #include "files/ClockReading.h"
 
 struct AppState;
+class StagedFiles;
 
 // "КаналыТрассы-" + stationary name + "-" + mobile name + "_" + stamp: the report's default name.
 std::string RouteReportName(const AppState& state, const ClockReading& clock);
@@ -20,9 +21,11 @@ std::string RouteReportName(const AppState& state, const ClockReading& clock);
 std::vector<std::string> RouteReportLines(const AppState& state, const ClockReading& clock,
                                           const std::string& pictureFolder);
 
-// Copies the pictures k.bmp of the route's points (k from 1 to PointCount) from `source`
-// into `target`, creating it for the first picture. A picture missing in `source`,
-// or of a point whose results do not belong to it, is removed from `target`, so
-// that the folder never shows another route's point.
-// Throws std::runtime_error when a picture cannot be written.
-void CopyRoutePictures(const AppState& state, const std::filesystem::path& source, const std::filesystem::path& target);
+// Stages copies of the pictures k.bmp of the route's points (k from 1 to
+// PointCount) from `source` for `target`, making it for the first picture; the
+// copies take their names when `files` is committed. The picture of a point
+// whose results do not belong to it is removed from `target` then, so that the
+// folder never shows another route's point.
+// Throws FileError when a picture the report links cannot be read or written.
+void CopyRoutePictures(const AppState& state, const std::filesystem::path& source, const std::filesystem::path& target,
+                       StagedFiles& files);

@@ -2,76 +2,56 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <stdexcept>
-#include <system_error>
 
 #include <cerrno>
-#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace fs = std::filesystem;
+#include "files/FileError.h"
+#include "files/StagedFiles.h"
 
-std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    std::array<char, 65536> chunk{};
-    while (bytes.size() < maxBytes && in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), maxBytes - bytes.size())));
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
+namespace fs = std::filesystem;
 
 namespace {
 
-// The umask of the process, for giving the temporary file the mode a newly created file gets.
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+// Appends the file's content, up to `maxBytes` bytes in all, to `bytes`; the
+// system's error number when it cannot be opened or read, otherwise 0.
+int ReadInto(const fs::path& file, std::size_t maxBytes, std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat status{};
+    int error = ::fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    std::array<char, 65536> chunk{};
+    while (error == 0 && bytes.size() < maxBytes) {
+        const ssize_t got = ::read(fd, chunk.data(), std::min(chunk.size(), maxBytes - bytes.size()));
+        if (got == 0) break;
+        if (got > 0)
+            bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            error = errno;
     }
-    return true;
+    ::close(fd);
+    return error;
 }
 
 }  // namespace
 
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes) {
+    std::string bytes;
+    if (ReadInto(file, maxBytes, bytes) != 0) return std::nullopt;
+    return bytes;
+}
+
+std::string ReadWholeFileOrThrow(const fs::path& file) {
+    std::string bytes;
+    if (const int error = ReadInto(file, std::numeric_limits<std::size_t>::max(), bytes))
+        throw FileError(FileError::Action::Read, file, error);
+    return bytes;
+}
+
 void WriteWholeFile(const fs::path& file, std::string_view bytes) {
-    const auto fail = [&file] {
-        const std::u8string name = file.u8string();
-        return std::runtime_error("Ошибка ввода-вывода: не удалось записать файл " +
-                                  std::string(name.begin(), name.end()));
-    };
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) throw fail();
-    // A new file of a name of its own: whatever lies at a fixed name beside the
-    // file (a symbolic link included) is never opened or followed.
-    std::string temporary = file.string() + ".partXXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) throw fail();
-    const bool written = ::fchmod(fd, 0666 & ~CurrentUmask()) == 0 && WriteAll(fd, bytes);
-    if (::close(fd) != 0 || !written) {
-        fs::remove(temporary, ec);
-        throw fail();
-    }
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        throw fail();
-    }
+    StagedFiles one;
+    one.Add(file, bytes);
+    one.Commit();
 }

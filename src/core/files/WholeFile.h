@@ -12,7 +12,11 @@
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
                                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+// The whole content of a file; throws FileError, with the system's reason, when
+// it cannot be opened or read.
+std::string ReadWholeFileOrThrow(const std::filesystem::path& file);
+
 // Replaces the file by `bytes`: they go to a temporary file beside it, which then
 // takes the file's name, so a failed write never leaves the file half-written.
-// Throws std::runtime_error when the file cannot be written.
+// Throws FileError, with the system's reason, when the file cannot be written.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);

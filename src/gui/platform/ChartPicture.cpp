@@ -8,7 +8,7 @@
 
 #include "files/WholeFile.h"
 
-void ChartPictureWriter::Save(QChartView* chart, const std::filesystem::path& file) {
+std::string_view ChartPictureWriter::Picture(QChartView* chart) {
     // A chart that is never shown waits for the event loop to lay out a new
     // title or legend: lay it out now, so that the picture shows what was set.
     if (QGraphicsLayout* layout = chart->chart()->layout()) layout->activate();
@@ -22,7 +22,10 @@ void ChartPictureWriter::Save(QChartView* chart, const std::filesystem::path& fi
 
     QBuffer buffer(&bytes_);  // emptied, its room kept
     buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!canvas_.save(&buffer, "BMP"))
-        throw std::runtime_error("Не удалось построить рисунок графика " + file.string());
-    WriteWholeFile(file, std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
+    if (!canvas_.save(&buffer, "BMP")) throw std::runtime_error("Не удалось построить рисунок графика");
+    return std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size()));
+}
+
+void ChartPictureWriter::Save(QChartView* chart, const std::filesystem::path& file) {
+    WriteWholeFile(file, Picture(chart));
 }

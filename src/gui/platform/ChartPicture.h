@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <filesystem>
+#include <string_view>
 
 class QChartView;
 
@@ -11,7 +12,10 @@ class QChartView;
 // size, so a run of pictures does not take fresh memory for each.
 class ChartPictureWriter {
 public:
-    // Throws std::runtime_error when the file cannot be written.
+    // The chart's BMP bytes, valid until the next picture. Throws
+    // std::runtime_error when the picture cannot be made.
+    std::string_view Picture(QChartView* chart);
+    // The picture written to the file; throws FileError when it cannot be written.
     void Save(QChartView* chart, const std::filesystem::path& file);
 
 private:

@@ -8,7 +8,9 @@
 
 #include "AppState.h"
 #include "TestData.h"
+#include "files/FileError.h"
 #include "files/RouteReport.h"
+#include "files/StagedFiles.h"
 #include "files/WholeFile.h"
 
 namespace {
@@ -155,15 +157,20 @@ TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {
     const fs::path source = scratch.path() / "tmp", target = scratch.path() / "отчет_files";
     fs::create_directories(source);
     std::ofstream(source / "1.bmp") << "first";
+    std::ofstream(source / "2.bmp") << "second";
     std::ofstream(source / "3.bmp") << "third";
     std::ofstream(source / "9.bmp") << "beyond the count";
     fs::create_directories(target);
-    std::ofstream(target / "2.bmp") << "of an earlier route";
-    std::ofstream(target / "3.bmp") << "old third";
+    std::ofstream(target / "3.bmp") << "of an earlier route";
+    const auto copy = [&](const AppState& state, const fs::path& from, const fs::path& to) {
+        StagedFiles files;
+        CopyRoutePictures(state, from, to, files);
+        files.Commit();
+    };
 
-    CopyRoutePictures(ThreePoints(), source, target);
+    copy(ThreePoints(), source, target);
     EXPECT_EQ(ReadWholeFile(target / "1.bmp"), "first");
-    EXPECT_FALSE(fs::exists(target / "2.bmp"));
+    EXPECT_EQ(ReadWholeFile(target / "2.bmp"), "second");
     EXPECT_EQ(ReadWholeFile(target / "3.bmp"), "third");
     EXPECT_FALSE(fs::exists(target / "9.bmp"));
     EXPECT_EQ(ReadWholeFile(source / "1.bmp"), "first");  // the source stays
@@ -171,13 +178,21 @@ TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {
     // The picture of a point that has moved since shows another point.
     AppState moved = ThreePoints();
     moved.RouteIn.PtLon[3] = -3.5;
-    CopyRoutePictures(moved, source, target);
+    copy(moved, source, target);
     EXPECT_EQ(ReadWholeFile(target / "1.bmp"), "first");
     EXPECT_FALSE(fs::exists(target / "3.bmp"));
 
+    // A calculated point whose picture is gone: the report cannot show it and
+    // says so, and nothing of it is written.
     const fs::path none = scratch.path() / "none_files";
-    CopyRoutePictures(ThreePoints(), scratch.path() / "empty", none);
-    EXPECT_FALSE(fs::exists(none));  // no picture, no folder
+    try {
+        copy(ThreePoints(), scratch.path() / "empty", none);
+        ADD_FAILURE() << "copied";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Cause(), "не удалось прочитать файл " + (scratch.path() / "empty" / "1.bmp").string() +
+                                 " (нет такого файла или папки)");
+    }
+    EXPECT_FALSE(fs::exists(none));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void CalculateRoutePoints(AppState& state, const std::function<void(int k, const
         ClassifyRoutePoint(state);
         const LinkChart chart = RouteLink(state, mapDir);
         EncodeRoutePoint(state, k);
+        pointDone(k, chart);  // a point is done once its picture is written
         state.Calculated.RoutePointsDone = k;
-        pointDone(k, chart);
     }
 }

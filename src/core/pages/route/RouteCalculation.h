@@ -12,8 +12,9 @@ struct AppState;
 // potentials into RouteRes; Refr evaluated at the stationary station for the
 // route's own time percentage (GeoParam). Then for each point k from 1 to
 // PointCount: its path and clutter, the link (RouteLink) and the point's
-// rounded results in RouteRes, recorded as done (ResultRecords); `pointDone`
-// gets k and the point's chart. The route works on its own path and results:
+// rounded results in RouteRes; `pointDone` gets k and the point's chart, and
+// when it has returned the point is recorded as done (ResultRecords): a point
+// whose `pointDone` throws (its picture not written) is not. The route works on its own path and results:
 // the radio-link page's stations, path and results stay as they are. The
 // ITU-R maps come from `mapDir` (empty: the working directory).
 void CalculateRoutePoints(AppState& state, const std::function<void(int k, const LinkChart& chart)>& pointDone,

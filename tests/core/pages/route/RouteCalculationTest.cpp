@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "AppState.h"
@@ -11,6 +12,7 @@
 #include "files/RadioLinkDataFile.h"
 #include "files/RadioLinkReport.h"
 #include "geodata/ProfileFromTiles.h"
+#include "pages/ResultRecords.h"
 #include "pages/radiolink/LinkRequest.h"
 #include "pages/route/RoutePath.h"
 
@@ -87,6 +89,17 @@ TEST_F(RouteCalculation, EachPointIsComputedFromTheRouteMosaicLikeAPathOfItsOwn)
     EXPECT_EQ(state.RoutePath.Terrain, own.Terrain);
     EXPECT_EQ(state.RoutePath.Vegetation.size(), static_cast<std::size_t>(state.RoutePath.N) + 1);
     EXPECT_EQ(state.Refr.MidLat, 55.7);
+}
+
+TEST_F(RouteCalculation, APointCountsAsCalculatedOnlyWhenItsPictureIsWritten) {
+    LoadRouteMosaic(state);
+    const auto failAtSecond = [](int k, const LinkChart&) {
+        if (k == 2) throw std::runtime_error("the picture of point 2 is not written");
+    };
+    EXPECT_THROW(CalculateRoutePoints(state, failAtSecond, ItuDir()), std::runtime_error);
+    EXPECT_TRUE(RoutePointCurrent(state, 1));
+    EXPECT_FALSE(RoutePointCurrent(state, 2));  // its results are in RouteRes, but nobody saw them
+    EXPECT_FALSE(RoutePointCurrent(state, 3));
 }
 
 TEST_F(RouteCalculation, LeavesTheRadioLinkPageAsItWas) {

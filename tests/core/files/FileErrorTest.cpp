@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "TestData.h"
+#include "WriteFaults.h"
+#include "files/FileError.h"
+#include "files/WholeFile.h"
+
+namespace fs = std::filesystem;
+
+TEST(FileError, TheMessageGivesTheFullPathAndTheSystemsReason) {
+    ScratchDir dir;
+    const fs::path file = dir.path() / "данные.dat";
+    WriteWholeFile(file, "old");
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {ENOSPC, "на диске нет места"},
+        {EDQUOT, "на диске нет места"},
+        {EROFS, "файловая система доступна только для чтения"},
+        {EACCES, "нет прав доступа"},
+        {EPERM, "нет прав доступа"},
+        {EIO, "системная ошибка 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const FailingWrites failing("данные.dat", c.error);
+        try {
+            WriteWholeFile(file, "new");
+            ADD_FAILURE() << "written";
+        } catch (const FileError& e) {
+            const std::string cause = "не удалось записать файл " + file.string() + " (" + c.reason + ")";
+            EXPECT_EQ(e.Cause(), cause);
+            EXPECT_EQ(e.what(), "Ошибка ввода-вывода: " + cause);
+        }
+        EXPECT_EQ(ReadWholeFile(file), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
+
+TEST(FileError, FailuresOfTheSystemItselfAreNamedAlike) {
+    ScratchDir dir;
+    const auto cause = [](const auto& action) {
+        try {
+            action();
+        } catch (const FileError& e) {
+            return e.Cause();
+        }
+        return std::string("no error");
+    };
+    const fs::path missing = dir.path() / "нет" / "7.bmp";
+    EXPECT_EQ(cause([&] { WriteWholeFile(missing, "x"); }),
+              "не удалось записать файл " + missing.string() + " (нет такого файла или папки)");
+    EXPECT_EQ(cause([&] { ReadWholeFileOrThrow(missing); }),
+              "не удалось прочитать файл " + missing.string() + " (нет такого файла или папки)");
+    EXPECT_EQ(cause([&] { WriteWholeFile(dir.path(), "x"); }), "не удалось записать файл " + dir.path().string() + " (это папка)");
+    EXPECT_EQ(cause([&] { ReadWholeFileOrThrow(dir.path()); }), "не удалось прочитать файл " + dir.path().string() + " (это папка)");
+    // A file named from the working folder is named by its full path.
+    EXPECT_EQ(FileError(FileError::Action::Write, "tmp/7.bmp", ENOSPC).Cause(),
+              "не удалось записать файл " + (fs::current_path() / "tmp/7.bmp").string() + " (на диске нет места)");
+}
