@@ -63,6 +63,22 @@ bool Refused(const std::function<void()>& read, std::string& message) {
     return false;
 }
 
+// Calls `check(kind, state, file, c)` for every kind of file and case `c`:
+// `file` is the kind's file of the typical inputs with the availability
+// c.value, `state` a state that held the typical inputs before the first read.
+template <class Cases, class Check>
+void ForEveryFileAndCase(const Cases& cases, Check check) {
+    AppState s;
+    PutTypicalInputs(s);
+    for (const FileKind& kind : Kinds()) {
+        const std::string typical = kind.text(s);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.value);
+            check(kind, s, WithLine(typical, kind.line, c.value), c);
+        }
+    }
+}
+
 }  // namespace
 
 TEST(DataFileAvailability, AValueOutsideTheRangeAfterTheFractionRuleIsRefusedNamingItsLine) {
@@ -81,18 +97,13 @@ TEST(DataFileAvailability, AValueOutsideTheRangeAfterTheFractionRuleIsRefusedNam
         {"-0.5", "доступность канала \"-0.5\" не входит в пределы от 1 до 100%."},
         {"nan", "\"nan\" не является числом."},
     };
-    AppState s;
-    PutTypicalInputs(s);
-    for (const FileKind& kind : Kinds()) {
+    ForEveryFileAndCase(cases, [](const FileKind& kind, AppState& s, const std::string& file, const auto& c) {
         const std::string before = kind.text(s);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(kind.name) + ": " + c.value);
-            std::string message;
-            EXPECT_TRUE(Refused([&] { kind.read(s, WithLine(before, kind.line, c.value)); }, message));
-            EXPECT_EQ(message, "Файл не прочитан: в строке " + std::to_string(kind.line) + " " + c.why);
-            EXPECT_EQ(kind.text(s), before);  // the file is not taken
-        }
-    }
+        std::string message;
+        EXPECT_TRUE(Refused([&] { kind.read(s, file); }, message));
+        EXPECT_EQ(message, "Файл не прочитан: в строке " + std::to_string(kind.line) + " " + c.why);
+        EXPECT_EQ(kind.text(s), before);  // the file is not taken
+    });
 }
 
 TEST(DataFileAvailability, AValueBelowOneIsAFractionAndZeroStaysZero) {
@@ -100,35 +111,26 @@ TEST(DataFileAvailability, AValueBelowOneIsAFractionAndZeroStaysZero) {
         const char* value;
         double read;
     } cases[] = {{"0.995", 99.5}, {"0.01", 1}, {"1", 1}, {"99.5", 99.5}, {"100", 100}, {"0", 0}};
-    AppState s;
-    PutTypicalInputs(s);
-    for (const FileKind& kind : Kinds()) {
-        const std::string typical = kind.text(s);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(kind.name) + ": " + c.value);
-            kind.read(s, WithLine(typical, kind.line, c.value));
-            EXPECT_EQ(kind.availability(s), c.read);
-        }
-    }
+    ForEveryFileAndCase(cases, [](const FileKind& kind, AppState& s, const std::string& file, const auto& c) {
+        kind.read(s, file);
+        EXPECT_EQ(kind.availability(s), c.read);
+    });
 }
 
 // Whatever availability a read leaves on a page is written and read back as it is.
 TEST(DataFileAvailability, EveryValueAReadTakesReopensUnchanged) {
-    const char* values[] = {"0.005", "2E-8", "0.08", "0.008", "-320", "1E-14", "150", "-0.5",
-                            "-0",    "0",    "0.5",  "0.995", "1",    "1.0000000000000002", "12.345678901234567", "100"};
-    AppState s;
-    PutTypicalInputs(s);
-    for (const FileKind& kind : Kinds()) {
-        const std::string typical = kind.text(s);
-        for (const char* value : values) {
-            SCOPED_TRACE(std::string(kind.name) + ": " + value);
-            std::string message;
-            if (Refused([&] { kind.read(s, WithLine(typical, kind.line, value)); }, message)) continue;
-            const double taken = kind.availability(s);
-            const std::string saved = kind.text(s);
-            kind.read(s, saved);
-            EXPECT_EQ(kind.availability(s), taken);
-            EXPECT_EQ(kind.text(s), saved);
-        }
-    }
+    const struct {
+        const char* value;
+    } values[] = {{"0.005"}, {"2E-8"}, {"0.08"}, {"0.008"}, {"-320"},  {"1E-14"}, {"150"},
+                  {"-0.5"},  {"-0"},   {"0"},    {"0.5"},   {"0.995"}, {"1"},     {"1.0000000000000002"},
+                  {"12.345678901234567"}, {"100"}};
+    ForEveryFileAndCase(values, [](const FileKind& kind, AppState& s, const std::string& file, const auto&) {
+        std::string message;
+        if (Refused([&] { kind.read(s, file); }, message)) return;
+        const double taken = kind.availability(s);
+        const std::string saved = kind.text(s);
+        kind.read(s, saved);
+        EXPECT_EQ(kind.availability(s), taken);
+        EXPECT_EQ(kind.text(s), saved);
+    });
 }
