@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "files/DataFileBytes.h"
+#include "pages/Availability.h"
 #include "text/Utf8.h"
 
 namespace {
@@ -53,6 +54,12 @@ bool IsWholeField(std::string_view s) {
 // At most this many characters of a bad token go into the message.
 constexpr std::size_t kQuotedChars = 40;
 
+// The token in quotes as a message shows it, a long one cut with "…".
+std::string Quoted(std::string_view token) {
+    const std::string_view shown = Utf8Prefix(token, kQuotedChars);
+    return "\"" + std::string(shown) + (shown.size() < token.size() ? "…" : "") + "\"";
+}
+
 }  // namespace
 
 void DataFileReader::Missing() const {
@@ -66,9 +73,13 @@ void DataFileReader::Unfinished() const {
 }
 
 void DataFileReader::NotANumber(std::string_view token, std::size_t start) const {
-    const std::string_view quoted = Utf8Prefix(token, kQuotedChars);
-    throw DataFileError("Файл не прочитан: в строке " + std::to_string(LineNumberAt(text_, start)) + " \"" +
-                        std::string(quoted) + (quoted.size() < token.size() ? "…" : "") + "\" не является числом.");
+    throw DataFileError("Файл не прочитан: в строке " + std::to_string(LineNumberAt(text_, start)) + " " +
+                        Quoted(token) + " не является числом.");
+}
+
+void DataFileReader::AvailabilityOutOfRange(std::string_view token, std::size_t start) const {
+    throw DataFileError("Файл не прочитан: в строке " + std::to_string(LineNumberAt(text_, start)) +
+                        " доступность канала " + Quoted(token) + " не входит в пределы " + kAvailabilityRangeText + ".");
 }
 
 void DataFileReader::ExpectLineEnded() const {
@@ -121,8 +132,12 @@ void DataFileReader::Real(double& value) {
 }
 
 void DataFileReader::Availability(double& value) {
-    Real(value);
+    std::string_view token;
+    value = Number(token);
     if (value < 1) value *= 100;
+    // 0 is the radio-link page's start-up value, and a file saved then holds it.
+    if (value != 0 && !kAvailabilityRange.Accepts(value)) AvailabilityOutOfRange(token, pos_ - token.size());
+    EndLine(token);
 }
 
 void DataFileReader::Pair(double& first, double& second) {

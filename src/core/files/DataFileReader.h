@@ -23,7 +23,9 @@ public:
 
     // One real, then the rest of its line.
     void Real(double& value);
-    // As Real; a value below 1 is a fraction and is taken times 100 (0.995 is 99.5).
+    // As Real; a value below 1 is a fraction and is taken times 100 (0.995 is
+    // 99.5). What is then outside the pages' range of 1 to 100 is refused like a
+    // bad number, but for 0, the radio-link page's start-up value.
     void Availability(double& value);
     // Two reals, the second one the next number wherever it stands, then the rest of the line.
     void Pair(double& first, double& second);
@@ -76,6 +78,7 @@ private:
     [[noreturn]] void Missing() const;
     [[noreturn]] void Unfinished() const;
     [[noreturn]] void NotANumber(std::string_view token, std::size_t start) const;
+    [[noreturn]] void AvailabilityOutOfRange(std::string_view token, std::size_t start) const;
 
     std::string_view text_;
     std::size_t pos_ = 0;

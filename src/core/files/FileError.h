@@ -20,6 +20,11 @@ private:
     std::string cause_;
 };
 
-// The system's reason for `error` in Russian: no space left, a read-only file
-// system, no permission, no such file, a folder; a general reason for the others.
+// The system's reason for `error` in Russian, short and in lower case (it
+// stands in parentheses after a path); "системная ошибка N" only for the rare
+// numbers a file read or write hardly meets.
 std::string SystemReason(int error);
+
+// The file's full path as a message names it: a path relative to the working
+// folder is made absolute.
+std::string FullPathText(const std::filesystem::path& file);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/FileError.h"
+
 namespace {
 
 // The archive library's error codes in the program's language.
@@ -34,9 +36,9 @@ std::string ZipErrorText(int code) {
 }  // namespace
 
 ZipEntry::ZipEntry(const std::filesystem::path& archive, const std::string& entryName)
-    : archive_(archive.string()), entry_(entryName) {
+    : archive_(FullPathText(archive)), entry_(entryName) {
     int code = 0;
-    zip_ = zip_open(archive_.c_str(), ZIP_RDONLY, &code);
+    zip_ = zip_open(archive.c_str(), ZIP_RDONLY, &code);
     if (!zip_) throw std::runtime_error("Не удалось открыть архив " + archive_ + ": " + ZipErrorText(code));
     const zip_int64_t index = zip_name_locate(zip_, entry_.c_str(), 0);
     if (index < 0) {

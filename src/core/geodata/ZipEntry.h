@@ -30,7 +30,7 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& what) const;
 
-    std::string archive_;
+    std::string archive_;  // its full path, as the messages name it
     std::string entry_;
     zip* zip_ = nullptr;
     zip_file* file_ = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FileError.h"
 #include "models/ItuGridCache.h"
 
 namespace {
@@ -87,7 +88,7 @@ unsigned char ClimateZone(const std::filesystem::path& file, double lat, double 
         at = ClimateNodeOf(lat, lon);
         cols = kClimateNodeCols;
     } else {
-        throw std::runtime_error("Карта климатических зон \"" + file.string() + "\" содержит " +
+        throw std::runtime_error("Карта климатических зон \"" + FullPathText(file) + "\" содержит " +
                                  std::to_string(count) + " значений; ожидается " + std::to_string(kCellValues) +
                                  " (360 x 720 ячеек) или " + std::to_string(kNodeValues) + " (361 x 721 узлов)");
     }

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileError.h"
+
 namespace {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
-    throw std::runtime_error("Файл карты ITU-R \u00ab" + file.string() + "\u00bb " + what);
+    throw std::runtime_error("Файл карты ITU-R \u00ab" + FullPathText(file) + "\u00bb " + what);
 }
 
 // The smallest magnitude that rounds to infinity as a double: the largest

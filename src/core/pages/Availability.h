@@ -1,5 +1,11 @@
 #pragma once
 
+#include "pages/NumericField.h"
+
+// The required availability every link page accepts, in percent.
+inline constexpr FieldRange kAvailabilityRange{1, true, 100, true};
+inline constexpr const char* kAvailabilityRangeText = "от 1 до 100%";
+
 // The availability triple every link page derives from its required availability.
 struct TimePercentages {
     double PTime;  // %

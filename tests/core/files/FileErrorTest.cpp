@@ -23,7 +23,7 @@ TEST(FileError, TheMessageGivesTheFullPathAndTheSystemsReason) {
         {EROFS, "файловая система доступна только для чтения"},
         {EACCES, "нет прав доступа"},
         {EPERM, "нет прав доступа"},
-        {EIO, "системная ошибка 5"},
+        {EIO, "сбой диска или устройства"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -58,7 +58,33 @@ TEST(FileError, FailuresOfTheSystemItselfAreNamedAlike) {
               "не удалось прочитать файл " + missing.string() + " (нет такого файла или папки)");
     EXPECT_EQ(cause([&] { WriteWholeFile(dir.path(), "x"); }), "не удалось записать файл " + dir.path().string() + " (это папка)");
     EXPECT_EQ(cause([&] { ReadWholeFileOrThrow(dir.path()); }), "не удалось прочитать файл " + dir.path().string() + " (это папка)");
+    // A name longer than the system allows, and a path through a file.
+    const fs::path longName = dir.path() / (std::string(300, 'a') + ".htm");
+    EXPECT_EQ(cause([&] { WriteWholeFile(longName, "x"); }),
+              "не удалось записать файл " + longName.string() + " (слишком длинное имя)");
+    WriteWholeFile(dir.path() / "файл", "x");
+    const fs::path throughFile = dir.path() / "файл" / "7.bmp";
+    EXPECT_EQ(cause([&] { ReadWholeFileOrThrow(throughFile); }),
+              "не удалось прочитать файл " + throughFile.string() + " (часть пути не является папкой)");
     // A file named from the working folder is named by its full path.
     EXPECT_EQ(FileError(FileError::Action::Write, "tmp/7.bmp", ENOSPC).Cause(),
               "не удалось записать файл " + (fs::current_path() / "tmp/7.bmp").string() + " (на диске нет места)");
+}
+
+TEST(FileError, TheErrorsAFileReadOrWriteMeetsHaveRussianReasons) {
+    const int common[] = {ENOSPC, EDQUOT, EROFS,  EACCES, EPERM,  ENOENT,    EISDIR,  ENOTDIR,  ENAMETOOLONG, ELOOP, EXDEV,
+                          EEXIST, ENOTEMPTY, EBUSY, ETXTBSY, EMFILE, ENFILE,  EMLINK,  EFBIG,    EIO,     ENXIO, ENODEV,
+                          EINVAL, ENOMEM, EAGAIN, EINTR,  ESTALE, ETIMEDOUT, ENOTCONN, EOPNOTSUPP, ENOLCK};
+    // A capital Cyrillic letter is 0xD0 0x81 or 0xD0 0x90..0xAF in UTF-8.
+    const auto startsWithCapital = [](const std::string& s) {
+        return s.size() > 1 && static_cast<unsigned char>(s[0]) == 0xD0 && static_cast<unsigned char>(s[1]) < 0xB0;
+    };
+    for (const int error : common) {
+        const std::string reason = SystemReason(error);
+        EXPECT_EQ(reason.find("системная ошибка"), std::string::npos) << error;
+        // Lower case, no full stop: it stands in parentheses after a path.
+        EXPECT_FALSE(reason.empty() || startsWithCapital(reason) || reason.back() == '.') << reason;
+    }
+    // A number a file hardly ever meets keeps its number.
+    EXPECT_EQ(SystemReason(EDOM), "системная ошибка " + std::to_string(EDOM));
 }

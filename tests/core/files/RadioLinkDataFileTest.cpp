@@ -197,7 +197,7 @@ TEST(RadioLinkDataFile, AvailabilityBelowOneIsAFraction) {
     EXPECT_EQ(availabilityRead("0.995"), 99.5);
     EXPECT_EQ(availabilityRead("1"), 1);
     EXPECT_EQ(availabilityRead("0"), 0);
-    EXPECT_EQ(availabilityRead("-0.5"), -50);
+    EXPECT_THROW(availabilityRead("-0.5"), DataFileError);  // -50 is no availability
 }
 
 TEST(RadioLinkDataFile, SeasonTakesTheLowestEightBits) {

@@ -67,13 +67,15 @@ TEST(HgtTile, FaultyArchivesAreErrorsNamingTheTile) {
     const fs::path archive = "GeoData/SRTM3/N55E037.hgt.zip";
     const std::string full = HgtBytes([](int, int) { return 100; });
 
+    // The archive is named by its full path, as file errors name their files.
+    const std::string named = (fs::current_path() / archive).string();
+
     std::ofstream(archive) << "not a zip archive";
-    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("N55E037"), std::string::npos);
-    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("это не zip-архив"), std::string::npos);
+    EXPECT_EQ(ErrorOf([] { LoadHgtTile(55, 37); }), "Не удалось открыть архив " + named + ": это не zip-архив");
 
     // The tile file below a folder, or under another name, is not the expected entry.
     WriteZip(archive, {{"data/N55E037.hgt", full}, {"N55E038.hgt", full}, {"n55e037.hgt", full}});
-    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("N55E037.hgt"), std::string::npos);
+    EXPECT_EQ(ErrorOf([] { LoadHgtTile(55, 37); }), "В архиве " + named + " нет файла N55E037.hgt");
 
     // Damaged data inside an intact archive: the checksum no longer fits.
     WriteZip(archive, {{"N55E037.hgt", full}});
@@ -82,8 +84,7 @@ TEST(HgtTile, FaultyArchivesAreErrorsNamingTheTile) {
         f.seekp(static_cast<std::streamoff>(full.size() / 2));
         f.put('\x7f');
     }
-    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("N55E037.hgt"), std::string::npos);
-    EXPECT_NE(ErrorOf([] { LoadHgtTile(55, 37); }).find("повреждён"), std::string::npos);
+    EXPECT_EQ(ErrorOf([] { LoadHgtTile(55, 37); }), "Файл N55E037.hgt в архиве " + named + " повреждён: архив повреждён");
 }
 
 TEST(HgtTile, OnlyTheTileEntryIsReadAndNothingIsWritten) {

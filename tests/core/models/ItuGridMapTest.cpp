@@ -1,4 +1,5 @@
 #include "models/ItuGridMap.h"
+#include "models/ClimateZoneMap.h"
 #include "models/ItuGridFile.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,21 @@ TEST(ItuGridMapFile, ErrorsNameTheFile) {
     EXPECT_NE(error.find(badToken), std::string::npos);
     EXPECT_NE(error.find("8,5"), std::string::npos);
     EXPECT_THROW(MapInterp(badToken, 90, 0, 0), std::runtime_error);
+}
+
+TEST(ItuGridMapFile, AMapNamedFromTheWorkingFolderIsNamedByItsFullPath) {
+    ScratchDir dir;
+    CurrentDirScope cwd(dir.path());
+    const std::string median = (std::filesystem::current_path() / "DN_Median.txt").string();
+    EXPECT_EQ(ErrorOf([] { MapInterp("DN_Median.txt", 1.5, 0, 0); }),
+              "Файл карты ITU-R \u00ab" + median + "\u00bb не удаётся открыть");
+    std::ofstream("DN_Median.txt") << "1 2 3 4 5\n6 x 8 9 10\n11 12 13 14 15\n";
+    EXPECT_EQ(ErrorOf([] { MapInterp("DN_Median.txt", 90, 0, 0); }),
+              "Файл карты ITU-R \u00ab" + median + "\u00bb содержит не число на месте 7 (строка 2): \u00abx\u00bb");
+    std::ofstream("TropoClim.txt") << "1 2 3\n";
+    EXPECT_EQ(ErrorOf([] { ClimateZone("TropoClim.txt", 0, 0); }),
+              "Карта климатических зон \"" + (std::filesystem::current_path() / "TropoClim.txt").string() +
+                  "\" содержит 3 значений; ожидается 259200 (360 x 720 ячеек) или 260281 (361 x 721 узлов)");
 }
 
 TEST(ItuGridMapFile, InfinityNanAndWhatADoubleCannotHoldAreNotNumbers) {

@@ -16,7 +16,6 @@ constexpr FieldRange kPower{0, true, 70, true};
 constexpr FieldRange kLoss{0, true, 50, true};
 constexpr FieldRange kGain{-10, true, 70, true};
 constexpr FieldRange kSensitivity{-150, true, -50, true};
-constexpr FieldRange kAvailability{1, true, 100, true};
 constexpr FieldRange kUnit{0, true, 1, true};
 constexpr FieldRange kAzimuth{0, true, 360, true};
 constexpr FieldRange kClimbAngle{0.1, true, 90, true};
@@ -47,7 +46,7 @@ const std::array<AirFieldRule, 23> kRules{{
     {"Edit86", kSensitivity, "От -150 до -50 дБм", [](In& i) -> double& { return i.Ground.Sens; }, F::Refresh},
     {"Edit87", kSensitivity, "От -150 до -50 дБм", [](In& i) -> double& { return i.Air.Sens; }, F::Refresh},
     // The refresh recomputes PTime, QTime and the lost minutes from the new availability.
-    {"Edit88", kAvailability, "от 1 до 100%", [](In& i) -> double& { return i.Availability; }, F::Refresh},
+    {"Edit88", kAvailabilityRange, kAvailabilityRangeText, [](In& i) -> double& { return i.Availability; }, F::Refresh},
     // The two reflection fields show no hint.
     {"Edit1", kUnit, nullptr, [](In& i) -> double& { return i.ReflMod; }, F::Refresh},
     {"Edit2", kUnit, nullptr, [](In& i) -> double& { return i.ReflPhase; }, F::Refresh},

@@ -14,7 +14,6 @@ constexpr FieldRange kAntennaHeight{2, true, 8000, true};
 constexpr FieldRange kLoss{0, true, 50, true};
 constexpr FieldRange kGain{-10, true, 70, true};
 constexpr FieldRange kSensitivity{-150, true, -50, true};
-constexpr FieldRange kAvailability{1, true, 100, true};
 
 using In = RadioLinkInput;
 using F = LinkFollowUp;
@@ -45,7 +44,7 @@ const std::array<LinkFieldRule, 21> kRules{{
     {"Edit44", kSensitivity, "от - 150 до -50 дБм", [](In& i) -> double& { return i.St1.Sens; }, F::Refresh},
     {"Edit52", kSensitivity, "от - 150 до -50 дБм", [](In& i) -> double& { return i.St2.Sens; }, F::Refresh},
     // The refresh recomputes PTime, QTime and the lost minutes from the new availability.
-    {"Edit17", kAvailability, "от 1 до 100%", [](In& i) -> double& { return i.Availability; }, F::Refresh},
+    {"Edit17", kAvailabilityRange, kAvailabilityRangeText, [](In& i) -> double& { return i.Availability; }, F::Refresh},
 }};
 
 }  // namespace

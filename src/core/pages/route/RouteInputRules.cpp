@@ -15,7 +15,6 @@ constexpr FieldRange kMobileHeight{2, true, 10, true};
 constexpr FieldRange kLoss{0, true, 50, true};
 constexpr FieldRange kGain{-10, true, 70, true};
 constexpr FieldRange kSensitivity{-150, true, -50, true};
-constexpr FieldRange kAvailability{1, true, 100, true};
 
 using In = RouteInput;
 constexpr RouteFollowUp R = RouteFollowUp::Refresh;
@@ -39,7 +38,7 @@ const std::array<RouteFieldRule, 19> kRules{{
     {"Edit108", kLoss, "От 0 до 50 дБ", [](In& i) -> double& { return i.Mobile.RxLoss; }, R},
     {"Edit109", kSensitivity, "От -150 до -50 дБм", [](In& i) -> double& { return i.Fixed.Sens; }, R},
     {"Edit110", kSensitivity, "От -150 до -50 дБм", [](In& i) -> double& { return i.Mobile.Sens; }, R},
-    {"Edit111", kAvailability, "от 1 до 100%", [](In& i) -> double& { return i.Availability; }, R},
+    {"Edit111", kAvailabilityRange, kAvailabilityRangeText, [](In& i) -> double& { return i.Availability; }, R},
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pages/Availability.h"
 #include "pages/tropo/DishAntenna.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr FieldRange kAntennaHeight{2, true, 300, true};
 constexpr FieldRange kLoss{0, true, 50, true};
 constexpr FieldRange kDiameter{0.5, true, 100, true};
 constexpr FieldRange kSensitivity{-150, true, -50, true};
-constexpr FieldRange kAvailability{1, true, 100, true};
 
 using In = TropoInput;
 using F = TropoFollowUp;
@@ -45,7 +45,7 @@ const std::array<TropoFieldRule, 21> kRules{{
     {"Edit69", kSensitivity, "от - 150 до -50 дБм", [](In& i) -> double& { return i.St1.Sens; }, F::None},
     {"Edit70", kSensitivity, "от - 150 до -50 дБм", [](In& i) -> double& { return i.St2.Sens; }, F::None},
     // The refresh recomputes PTime, QTime and the lost minutes from the new availability.
-    {"Edit38", kAvailability, "от 1 до 100%", [](In& i) -> double& { return i.Availability; }, F::None},
+    {"Edit38", kAvailabilityRange, kAvailabilityRangeText, [](In& i) -> double& { return i.Availability; }, F::None},
 }};
 
 }  // namespace
