@@ -123,7 +123,10 @@ TEST(RouteReport, ListsThePointsThePageShowsWhateverTheStoredCount) {
         ASSERT_EQ(report.size(), 21u + 4u + 3u * c.points + c.pictures) << c.name;
         EXPECT_EQ(report[20], kColumns) << c.name;
         EXPECT_EQ(report.back(), "</table>") << c.name;
-        if (c.points > 0) EXPECT_EQ(report[report.size() - 2].rfind("<tr><td>" + std::to_string(c.points) + "</td>", 0), 0u) << c.name;
+        // The second table ends with the last point.
+        if (c.points > 0) {
+            EXPECT_EQ(report[report.size() - 2].rfind("<tr><td>" + std::to_string(c.points) + "</td>", 0), 0u) << c.name;
+        }
     }
 }
 
