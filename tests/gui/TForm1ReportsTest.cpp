@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -41,6 +42,17 @@ protected:
             addresses.push_back(QString::fromStdString(html.substr(start, html.find('"', start) - start)));
         }
         return addresses;
+    }
+    // Three route points as a calculation of them leaves the state, without their pictures.
+    void RecordThreePointRoute() {
+        RouteInput& in = form->state().RouteIn;
+        for (int k = 1; k <= 3; ++k) {
+            in.PtLat[k] = 55.5 + k / 100.0;
+            in.PtLon[k] = -3.5;
+        }
+        in.PointCount = 3;
+        form->state().Calculated.RouteCalc = in;
+        form->state().Calculated.RoutePointsDone = 3;
     }
     // Where a browser showing `page` looks for the picture at `address`.
     static QString Resolved(const QString& page, const QString& address) {
@@ -143,9 +155,7 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
     RouteInput& in = form->state().RouteIn;
     in.FixedName = "База";
     in.MobileName = "Авто";
-    in.PointCount = 3;
-    form->state().Calculated.RouteCalc = in;  // as a calculation of the three points leaves it
-    form->state().Calculated.RoutePointsDone = 3;
+    RecordThreePointRoute();
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
     for (int k = 1; k <= 3; ++k) {
         QImage image(40 + k, 30, QImage::Format_RGB32);
@@ -190,10 +200,7 @@ TEST_F(Reports, AReportThatCannotBeWrittenLeavesTheOldReportAsItWas) {
     RecordLinkCalculation(form->state());
     RecordTropoCalculation(form->state());
     RecordFlightChart(form->state());
-    RouteInput& route = form->state().RouteIn;
-    route.PointCount = 3;
-    form->state().Calculated.RouteCalc = route;
-    form->state().Calculated.RoutePointsDone = 3;
+    RecordThreePointRoute();
     for (int k = 1; k <= 3; ++k) WriteWholeFile(form->ScratchFolder() / (std::to_string(k) + ".bmp"), "new picture");
 
     // The old report of each, and the file whose write fails: the disk fills
@@ -236,10 +243,7 @@ TEST_F(Reports, AReportThatCannotBeWrittenLeavesTheOldReportAsItWas) {
 }
 
 TEST_F(Reports, ARouteReportWhosePictureIsGoneIsNotSaved) {
-    RouteInput& route = form->state().RouteIn;
-    route.PointCount = 3;
-    form->state().Calculated.RouteCalc = route;
-    form->state().Calculated.RoutePointsDone = 3;
+    RecordThreePointRoute();
     for (int k : {1, 3}) WriteWholeFile(form->ScratchFolder() / (std::to_string(k) + ".bmp"), "picture");
     dialogs.answers = {InFolder("трасса")};
     form->MenuItem30->trigger();
@@ -472,6 +476,74 @@ TEST_F(ClearedResults, APointTypedOverAndBackIsReportedAsTheGridShowsIt) {
     EXPECT_NE(report.find("<tr><td>1</td><td>55.55</td><td>-3.5</td><td>---</td>"), std::string::npos) << report;
     EXPECT_EQ(report.find("_files/1.bmp"), std::string::npos);
     EXPECT_NE(report.find("_files/2.bmp"), std::string::npos);
+}
+
+TEST_F(ClearedResults, AReportFromTheMenuLeavesTheResultsOfAnUntouchedFieldsPage) {
+    // Leaving each field would clear its page's results; a menu command does not leave it.
+    const struct {
+        void (ClearedResults::*calculate)();
+        QLineEdit* TForm1::*field;
+        QAction* TForm1::*item;
+    } cases[] = {
+        {&ClearedResults::CalculateTintoBroadLaw, &TForm1::Edit7, &TForm1::MenuItem29},
+        {&ClearedResults::CalculateTropoPreset, &TForm1::Edit31, &TForm1::MenuItem18},
+        {&ClearedResults::CalculateRoutePreset, &TForm1::Edit93, &TForm1::MenuItem30},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* field = form.get()->*c.field;
+        SCOPED_TRACE(field->objectName().toStdString());
+        // The field of the case before lets go, so that no page switch moves the focus into another field.
+        if (QWidget* focused = Focused()) focused->clearFocus();
+        (this->*c.calculate)();
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_EQ(Focused(), field);
+        const std::string report = Report(form.get()->*c.item, field->objectName() + " отчёт").first;
+        EXPECT_EQ(report.find("---"), std::string::npos) << report;
+        EXPECT_NE(report.find("<img"), std::string::npos);
+        EXPECT_EQ(Focused(), field);
+    }
+}
+
+// How often `part` stands in `text`.
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(ClearedResults, TheRouteReportListsThePointsThePageShows) {
+    // The same five points come from the preset and from a file of it, after a KML file of three.
+    const QString file = InFolder("пять точек.dat");
+    ApplyRoutePreset();
+    dialogs.answers = {file};
+    form->MenuItem28->trigger();
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        bool calculated;
+    } cases[] = {
+        {"the preset", [&] { ApplyRoutePreset(); }, false},
+        {"three KML points, then the preset", [&] { ImportKml(); ApplyRoutePreset(); }, false},
+        {"three KML points, then a file of five",
+         [&] {
+             ImportKml();
+             dialogs.answers = {file};
+             form->MenuItem9->trigger();
+         },
+         false},
+        {"the preset calculated", [&] { CalculateRoutePreset(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        ASSERT_NE(form->StringGrid1->item(4, 1)->text(), "0");  // the grid shows five points
+        ASSERT_EQ(form->StringGrid1->item(5, 1)->text(), "0");
+        const std::string report = Report(form->MenuItem30, "трасса").first;
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(Count(report, "<tr><td>" + std::to_string(k) + "</td>"), 2u) << k;
+        EXPECT_EQ(Count(report, "<tr><td>6</td>"), 0u);
+        EXPECT_EQ(Count(report, "<td>---</td>"), c.calculated ? 0u : 5u * 5 * 2) << report;
+        EXPECT_EQ(Count(report, "<img"), c.calculated ? 5u : 0u) << report;
+    }
 }
 
 const ClearingWay kClearingWays[] = {

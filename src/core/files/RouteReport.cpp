@@ -1,7 +1,5 @@
 #include "files/RouteReport.h"
 
-#include <algorithm>
-
 #include "AppState.h"
 #include "files/DefaultFileName.h"
 #include "files/ReportNumbers.h"
@@ -9,6 +7,7 @@
 #include "files/ReportText.h"
 #include "files/StagedFiles.h"
 #include "files/WholeFile.h"
+#include "pages/route/RoutePoints.h"
 #include "text/NumberText.h"
 
 namespace fs = std::filesystem;
@@ -21,8 +20,9 @@ constexpr std::string_view kColumnsHead =
     "<td><b>Запас МС->СС, дБ</b></td><td><b>Дистанция, км</b></td><td><b>Перекрытие з. Френеля, %</b></td>"
     "<td><b>Расст. до перекрытия, км</b></td></tr>";
 
-// Points 1 to PointCount; a count outside 0 to 100 never reads past the arrays.
-int ReportedPoints(const RouteInput& in) { return std::clamp(in.PointCount, 0, RouteInput::MaxPoints); }
+// The points the page shows, counted as the calculation counts them, whatever
+// the last calculation or import left in PointCount.
+int ReportedPoints(const RouteInput& in) { return CountRoutePoints(in); }
 
 std::string PictureName(int k) { return std::to_string(k) + ".bmp"; }
 

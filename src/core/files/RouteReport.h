@@ -12,8 +12,8 @@ class StagedFiles;
 // "КаналыТрассы-" + stationary name + "-" + mobile name + "_" + stamp: the report's default name.
 std::string RouteReportName(const AppState& state, const ClockReading& clock);
 
-// The lines of the "Трасса" report: the stored inputs (RouteIn), the points 1 to
-// PointCount with the results of the last route calculation (RouteRes) in two
+// The lines of the "Трасса" report: the stored inputs (RouteIn), the route's
+// points (CountRoutePoints) with the results of the last route calculation (RouteRes) in two
 // tables, the first with each point's picture `pictureFolder`/k.bmp, relative
 // to the page. A point whose results were not calculated for its present
 // position and the present route shows "---" in their cells and no picture.

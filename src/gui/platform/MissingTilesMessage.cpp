@@ -7,6 +7,7 @@
 
 #include "geodata/MissingTiles.h"
 #include "platform/Messages.h"
+#include "widgets/BoundedNote.h"
 
 namespace Platform {
 
@@ -17,10 +18,14 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
     return names;
 }
 
+// The lines a laid-out note may take below its page's buttons, so that it never
+// takes room from the inputs above them.
+constexpr int kNoteLines = 3;
+
 // A label of fixed size takes the largest print, up to a point below the
 // window's own, in which its text fits; a laid-out label keeps its font.
 void FitFixedLabel(QLabel* label) {
-    if (label->maximumHeight() == QWIDGETSIZE_MAX) return;
+    if (label->minimumHeight() != label->maximumHeight()) return;
     QFont font = QApplication::font(label);
     font.setPointSizeF(font.pointSizeF() - 1);
     const auto fits = [&] {
@@ -48,10 +53,8 @@ void MissingTilesNotice::Show(QWidget* parent, QLabel* pageNote, const std::vect
 }
 
 QLabel* NewMissingTilesLabel(const char* name) {
-    auto* label = new QLabel;
+    auto* label = new BoundedNote(kNoteLines);
     label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The page's column decides the width; the text wraps into it.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->hide();

@@ -27,7 +27,6 @@ std::vector<std::pair<const char*, std::vector<std::string>>> Reports() {
     ApplyRoutePreset(s.RouteIn);
     s.LinkIn.Name1 = s.TropoIn.Name1 = s.RouteIn.FixedName = "Юг & <1>\x0c\"2\"";
     s.LinkIn.Name2 = s.TropoIn.Name2 = s.RouteIn.MobileName = "Север\x01\xEF\xBF\xBE";
-    s.RouteIn.PointCount = 3;
     return {
         {"radio link", RadioLinkReportLines(s, kClock, "Радиоканал #1.bmp")},
         {"troposcatter", TropoReportLines(s, kClock, "Тропо 1.bmp")},

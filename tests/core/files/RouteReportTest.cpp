@@ -30,10 +30,9 @@ AppState ThreePoints() {
     in.Season = 1;
     in.Availability = 99.5;
     in.QTime = 0.5000099;
-    in.PointCount = 3;
     in.PtLat[0] = 55.9;
     in.PtLon[0] = -3.2;
-    for (int k = 1; k <= 4; ++k) {  // point 4 lies beyond the count
+    for (int k = 1; k <= 3; ++k) {  // point 4 at latitude 0 ends the route
         in.PtLat[k] = 55.9 + k / 100.0;
         in.PtLon[k] = -3.2 - k / 100.0;
         s.RouteRes.Margin12Pt[k] = 10 + k + 0.5;
@@ -99,20 +98,36 @@ TEST(RouteReport, InputsAndTwoTablesOfThePoints) {
     EXPECT_EQ(RouteReportName(s, kClock), "КаналыТрассы-База & <1>-Машина_2024-3-5_9-7-5");
 }
 
-TEST(RouteReport, PointCountsOutsideTheRouteGiveEmptyTables) {
-    for (int count : {0, -5}) {
+TEST(RouteReport, ListsThePointsThePageShowsWhateverTheStoredCount) {
+    // Points 1 to 3 keep their results, so their pictures, while they stay where they were.
+    const struct {
+        const char* name;
+        std::function<void(RouteInput&)> change;
+        int points, pictures;
+    } cases[] = {
+        {"as calculated", [](RouteInput&) {}, 3, 3},
+        {"no stored count", [](RouteInput& in) { in.PointCount = 0; }, 3, 3},
+        {"a count below 0", [](RouteInput& in) { in.PointCount = -5; }, 3, 3},
+        {"a count beyond the points", [](RouteInput& in) { in.PointCount = 1000; }, 3, 3},
+        {"no points", [](RouteInput& in) { in.PtLat[1] = 0; }, 0, 0},
+        {"a route file's end mark", [](RouteInput& in) { in.PtLat[3] = -90; }, 2, 2},
+        {"a latitude the grid takes as 0", [](RouteInput& in) { in.PtLat[2] = 85; }, 1, 1},
+        {"all 100", [](RouteInput& in) { in.PtLat.fill(55); }, 100, 0},
+    };
+    for (const auto& c : cases) {
         AppState s = ThreePoints();
-        s.RouteIn.PointCount = count;
-        const std::vector<std::string> lines = RouteReportLines(s, kClock, "x");
-        ASSERT_EQ(lines.size(), 21u + 4u) << count;
-        EXPECT_EQ(lines[20], kColumns);
-        EXPECT_EQ(lines[21], "</table>");
-        EXPECT_EQ(lines[24], "</table>");
+        c.change(s.RouteIn);
+        const std::vector<std::string> report = RouteReportLines(s, kClock, "x");
+        // The heads and ends of both tables, two lines per point and its picture
+        // line in the first, one line per point in the second.
+        ASSERT_EQ(report.size(), 21u + 4u + 3u * c.points + c.pictures) << c.name;
+        EXPECT_EQ(report[20], kColumns) << c.name;
+        EXPECT_EQ(report.back(), "</table>") << c.name;
+        // The second table ends with the last point.
+        if (c.points > 0) {
+            EXPECT_EQ(report[report.size() - 2].rfind("<tr><td>" + std::to_string(c.points) + "</td>", 0), 0u) << c.name;
+        }
     }
-    AppState s = ThreePoints();
-    s.RouteIn.PointCount = 1000;
-    // Points 4 to 100 have no results and so no picture line.
-    EXPECT_EQ(RouteReportLines(s, kClock, "x").size(), 21u + 4u + 4u * 3 + 3u * (RouteInput::MaxPoints - 3));
 }
 
 TEST(RouteReport, APointWithoutItsOwnResultsShowsNoneAndNoPicture) {
@@ -147,7 +162,8 @@ TEST(RouteReport, APointWithoutItsOwnResultsShowsNoneAndNoPicture) {
         EXPECT_NE(report[21].find(none), std::string::npos) << c;
     }
     AppState longer = ThreePoints();
-    longer.RouteIn.PointCount = 4;
+    longer.RouteIn.PtLat[4] = 55.94;
+    longer.RouteIn.PtLon[4] = -3.24;
     EXPECT_NE(RouteReportLines(longer, kClock, "x")[30].find("<tr><td>4</td><td>55.94</td><td>-3.24</td>" + none),
               std::string::npos);
 }

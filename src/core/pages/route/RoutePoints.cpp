@@ -12,6 +12,7 @@ struct CoordinateColumn {
     int Column;
     double Low, High;
     const char* Name;
+    constexpr bool Holds(double value) const { return value >= Low && value <= High; }
 };
 
 constexpr CoordinateColumn kLatitude{1, -72, 82, "широта"};
@@ -24,7 +25,7 @@ void TakeCell(RouteInput& in, const CoordinateColumn& c, int row,
               const std::function<void(int column, int row)>& zeroCell) {
     double& value = c.Column == kLatitude.Column ? in.PtLat[row] : in.PtLon[row];
     value = TextToNumberStrict(cellText(c.Column, row), "Трасса, точка " + std::to_string(row) + ", " + c.Name);
-    if (value > c.High || value < c.Low) {
+    if (!c.Holds(value)) {
         value = 0;
         zeroCell(c.Column, row);
     }
@@ -55,7 +56,7 @@ bool TakeTypedRouteRow(RouteInput& in, int row, const std::function<std::string(
 
 int CountRoutePoints(const RouteInput& in) {
     for (int r = 1; r <= RouteInput::MaxPoints; ++r)
-        if (in.PtLat[r] == 0) return r - 1;
+        if (in.PtLat[r] == 0 || !kLatitude.Holds(in.PtLat[r])) return r - 1;
     return RouteInput::MaxPoints;
 }
 

@@ -23,7 +23,9 @@ bool TakeTypedRouteRow(RouteInput& in, int row, const std::function<std::string(
                        const std::function<void(int column, int row)>& zeroCell);
 
 // The route points in use: the rows before the first latitude that is exactly
-// 0, all 100 when there is none.
+// 0 or that the grid would take as 0 (outside -72 to 82, as a route file may
+// hold), all 100 when there is none. The calculation and the report count the
+// page's points by this alone.
 int CountRoutePoints(const RouteInput& in);
 
 // The points in use (1 to PointCount) whose path from the stationary station
