@@ -154,6 +154,7 @@ struct EndingSignal {
     const char* Name;
     int Number;
 };
+void PrintTo(const EndingSignal& signal, std::ostream* os) { *os << signal.Name; }
 
 class EndedBySignal : public Copies, public ::testing::WithParamInterface<EndingSignal> {};
 

@@ -35,10 +35,13 @@ TEST(ScratchFolders, EmptyingRemovesWhatNoCopyHoldsAndNeverFollowsALink) {
     fs::create_symlink(outside / "keep.txt", tmp / "link-to-file");
     QLockFile held(QString::fromStdString((tmp / "held.lock").string()));
     ASSERT_TRUE(held.tryLock(0));
+    // The guard a copy holds while it takes over the stale lock "other.lock".
+    QLockFile guard(QString::fromStdString((tmp / "other.lock.rmlock").string()));
+    ASSERT_TRUE(guard.tryLock(0));
 
     Platform::EmptyUnownedScratch(tmp);
 
-    EXPECT_EQ(NamesIn(tmp), (std::set<std::string>{"held", "held.lock"}));
+    EXPECT_EQ(NamesIn(tmp), (std::set<std::string>{"held", "held.lock", "other.lock.rmlock"}));
     EXPECT_TRUE(fs::exists(tmp / "held" / "sub" / "1.bmp"));
     EXPECT_TRUE(fs::exists(outside / "keep.txt"));
 }
