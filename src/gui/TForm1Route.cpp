@@ -13,7 +13,6 @@
 #include "InputSetCheck.h"
 #include "TForm1.h"
 #include "pages/NameField.h"
-#include "files/Folders.h"
 #include "pages/Availability.h"
 #include "pages/ResultRecords.h"
 #include "pages/radiolink/LinkInputRules.h"
@@ -148,7 +147,7 @@ void TForm1::ShowRoutePoint(int k, const LinkChart& chart) {
     FillProfileChart(Chart5, routeProfileSeries_, chart);
     // The picture's name is made from the point number alone; it replaces
     // whatever stands there, a symbolic link included, never its target.
-    MakeFolder(ScratchFolder());
+    scratch_.Prepare();
     chartPictures_.Save(Chart5, ScratchFolder() / (std::to_string(k) + ".bmp"));
 
     const RouteInput& in = state_.RouteIn;

@@ -2,15 +2,22 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "FileDialogFixture.h"
+#include "files/FileError.h"
 #include "files/WholeFile.h"
+#include "platform/ScratchFolders.h"
 
 namespace {
 
@@ -37,6 +44,25 @@ protected:
     }
     static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
     static std::string Read(const fs::path& file) { return ReadWholeFile(file).value_or("(missing)"); }
+    // The program itself started in the working folder, headless.
+    static std::unique_ptr<QProcess> StartProgram() {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program->setProcessEnvironment(environment);
+        program->setWorkingDirectory(QString::fromStdString(fs::current_path().string()));
+        program->start(ORVENA_APP, {});
+        EXPECT_TRUE(program->waitForStarted());
+        return program;
+    }
+    // The folder a program's main window makes in tmp/.
+    static fs::path FolderOf(const QProcess& program) {
+        return fs::current_path() / "tmp" / (std::to_string(program.processId()) + "-1");
+    }
+    static bool HasFolderAndLock(const fs::path& folder) {
+        fs::path lock = folder;
+        return fs::is_directory(folder) && fs::exists(lock += ".lock");
+    }
 };
 
 TEST_F(Copies, EachWindowWorksInAFolderOfItsOwnThatGoesWhenTheWindowEnds) {
@@ -65,13 +91,7 @@ TEST_F(Copies, AProgramStartedBesideKeepsThePicturesAndACrashedOnesFolderGoesAtT
     Write("tmp/1.bmp", "an earlier run");
     fs::create_directories("tmp/old");
 
-    QProcess b;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    b.setProcessEnvironment(environment);
-    b.setWorkingDirectory(QString::fromStdString(fs::current_path().string()));
-    b.start(ORVENA_APP, {});
-    ASSERT_TRUE(b.waitForStarted());
+    std::unique_ptr<QProcess> b = StartProgram();
     // B has emptied tmp/ once what earlier runs left there is gone.
     EXPECT_TRUE(QTest::qWaitFor([] { return !fs::exists("tmp/1.bmp") && !fs::exists("tmp/old"); }, 60000));
     EXPECT_EQ(Read(a / "1.bmp"), "A");
@@ -82,8 +102,8 @@ TEST_F(Copies, AProgramStartedBesideKeepsThePicturesAndACrashedOnesFolderGoesAtT
     EXPECT_TRUE(fs::is_directory(bFolder));
     Write(bFolder / "1.bmp", "B");
 
-    b.kill();  // as in a crash: the folder and the lock stay behind
-    ASSERT_TRUE(b.waitForFinished());
+    b->kill();  // as in a crash: the folder and the lock stay behind
+    ASSERT_TRUE(b->waitForFinished());
     ASSERT_TRUE(fs::exists(bFolder / "1.bmp"));
 
     std::unique_ptr<TForm1> c = StartWindow();
@@ -92,6 +112,70 @@ TEST_F(Copies, AProgramStartedBesideKeepsThePicturesAndACrashedOnesFolderGoesAtT
     EXPECT_EQ(InTmp(), expected);
     EXPECT_EQ(Read(a / "1.bmp"), "A");
 }
+
+TEST_F(Copies, ProgramsStartingWhileAnotherCopyEmptiesTmpKeepTheirFoldersAndLocks) {
+    // Another copy empties a tmp/ full of leftovers over and over while the programs start,
+    // and each program empties it once more as it starts. The long names spread the folder's
+    // listing over several reads of the system, so that a listing can meet entries made after it began.
+    const fs::path tmp = fs::current_path() / "tmp";
+    const std::string longName(200, 'x');
+    std::atomic<bool> starting = true;
+    std::thread emptier([&] {
+        std::error_code ec;
+        while (starting) {
+            for (int k = 0; k < 200; ++k) {
+                Write(tmp / (longName + "-left-" + std::to_string(k)), "left over");
+                fs::create_directory(tmp / (longName + "-old-" + std::to_string(k)), ec);
+            }
+            Platform::EmptyUnownedScratch(tmp);
+        }
+    });
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int k = 0; k < 6; ++k) programs.push_back(StartProgram());
+    const auto allHaveTheirOwn = [&] {
+        for (const std::unique_ptr<QProcess>& program : programs)
+            if (!HasFolderAndLock(FolderOf(*program))) return false;
+        return true;
+    };
+    const bool started = QTest::qWaitFor(allHaveTheirOwn, 30000);
+    starting = false;
+    emptier.join();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(allHaveTheirOwn());
+    EXPECT_TRUE(HasFolderAndLock(form->ScratchFolder()));
+    for (const std::unique_ptr<QProcess>& program : programs) {
+        program->kill();
+        program->waitForFinished();
+    }
+}
+
+// Ended by a signal, as by a desktop's logout or `kill PID`, while its start-up window is open.
+struct EndingSignal {
+    const char* Name;
+    int Number;
+};
+void PrintTo(const EndingSignal& signal, std::ostream* os) { *os << signal.Name; }
+
+class EndedBySignal : public Copies, public ::testing::WithParamInterface<EndingSignal> {};
+
+TEST_P(EndedBySignal, AProgramRemovesItsFolderAndLockAsAtANormalExit) {
+    Write("tmp/1.bmp", "an earlier run");
+    std::unique_ptr<QProcess> b = StartProgram();
+    const fs::path bFolder = FolderOf(*b);
+    // Its main window has been activated, and the start-up window opens modally right after.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::is_directory(bFolder) && !fs::exists("tmp/1.bmp"); }, 60000));
+    QTest::qWait(500);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(b->processId()), GetParam().Number), 0);
+    ASSERT_TRUE(b->waitForFinished(60000));
+    EXPECT_EQ(b->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(b->exitCode(), 0);
+    EXPECT_EQ(InTmp(), FolderAndLock(form->ScratchFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
+                         ::testing::Values(EndingSignal{"SIGTERM", SIGTERM}, EndingSignal{"SIGHUP", SIGHUP}),
+                         CaseName());
 
 // Both copies calculate routes, with the ITU-R maps.
 class CopiesCalculating : public Copies {
@@ -140,6 +224,23 @@ TEST_F(CopiesCalculating, ASecondCopysRouteLeavesTheFirstCopysPicturesAndReportA
         EXPECT_TRUE(Read(b->ScratchFolder() / (std::to_string(k) + ".bmp")) != own);  // B's chart carries B's name
     }
     EXPECT_EQ(after.find("Copy B"), std::string::npos);
+}
+
+// tmp/ cannot be written: a file stands where the folder should be.
+class UnwritableTmp : public CopiesCalculating {
+protected:
+    void BeforeStart() override {
+        CopiesCalculating::BeforeStart();
+        Write("tmp", "not a folder");
+    }
+};
+
+TEST_F(UnwritableTmp, TheRouteStopsNamingTheFolderTmpWithTheSystemsReason) {
+    CalculateRoutePreset(*form, "Copy A");
+    const std::string expected = "Ошибка ввода-вывода: не удалось записать в папку " + (fs::current_path() / "tmp").string() +
+                                 " (" + SystemReason(ENOTDIR) + ")";
+    EXPECT_EQ(recorder.errors, QStringList{QString::fromStdString(expected)});
+    EXPECT_EQ(Read("tmp"), "not a folder");
 }
 
 }  // namespace

@@ -2,20 +2,25 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <system_error>
-#include <vector>
+#include <unistd.h>
 
-#include "files/Folders.h"
+#include "files/FileError.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kLockEnding = ".lock";
+// QLockFile's own guard while it removes a stale lock: a lock file too, guarding nothing else.
+const fs::path kStaleLockGuardEnding = ".rmlock";
 
-fs::path LockFileOf(fs::path folder) { return folder += kLockEnding; }
+fs::path LockFileOf(fs::path entry) { return entry += kLockEnding; }
 
 // A lock that counts as stale only when the copy that took it runs no more, however
 // long that copy has been running.
@@ -25,6 +30,21 @@ std::unique_ptr<QLockFile> LockOf(const fs::path& lockFile) {
     return lock;
 }
 
+// QLockFile gives no error number: the lock file it could not make is made once
+// more to learn the system's reason.
+int WhyNoLockFile(const fs::path& lockFile) {
+    const int fd = ::open(lockFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    ::close(fd);
+    ::unlink(lockFile.c_str());
+    return EIO;  // the file could be made, its content not written
+}
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 }  // namespace
 
 namespace Platform {
@@ -32,7 +52,8 @@ namespace Platform {
 OwnScratchFolder::OwnScratchFolder(const fs::path& shared) {
     std::error_code ec;
     const fs::path parent = fs::absolute(shared, ec);
-    MakeFolder(parent);
+    fs::create_directories(parent, ec);
+    error_ = ec.value();
     // Named after the process, numbered for further main windows of the same process
     // and past the locks of running copies.
     const std::string process = std::to_string(QCoreApplication::applicationPid());
@@ -42,10 +63,14 @@ OwnScratchFolder::OwnScratchFolder(const fs::path& shared) {
         if (lock->tryLock(0)) {
             fs::remove_all(path_, ec);  // left by a crashed copy that had the same number
             fs::create_directory(path_, ec);
+            if (!error_) error_ = ec.value();
             lock_ = std::move(lock);
             return;
         }
-        if (lock->error() != QLockFile::LockFailedError) return;
+        if (lock->error() != QLockFile::LockFailedError) {
+            if (!error_) error_ = WhyNoLockFile(LockFileOf(path_));
+            return;
+        }
     }
 }
 
@@ -56,24 +81,39 @@ OwnScratchFolder::~OwnScratchFolder() {
     lock_->unlock();  // the lock goes last, so no copy takes the folder for left over
 }
 
-void EmptyUnownedScratch(const fs::path& shared) {
-    // Every lock file is kept from the emptying: a lock taken over from a copy that
-    // runs no more is removed by releasing it, once its folder is gone.
-    std::set<fs::path> kept;
-    std::vector<std::unique_ptr<QLockFile>> takenOver;
+void OwnScratchFolder::Prepare() const {
+    if (error_)
+        throw std::runtime_error("Ошибка ввода-вывода: не удалось записать в папку " + Utf8(path_.parent_path()) +
+                                 " (" + SystemReason(error_) + ")");
     std::error_code ec;
+    fs::create_directories(path_, ec);
+}
+
+void EmptyUnownedScratch(const fs::path& shared) {
+    // One listing, and an entry X goes only while this copy holds the lock X.lock:
+    // a copy that starts meanwhile takes its lock before it makes its folder, so
+    // neither is touched here. A lock taken over from a copy that runs no more is
+    // removed by releasing it, once its folder is gone.
+    std::set<fs::path> locks;
+    std::set<fs::path> staleLockGuards;
+    std::error_code ec;
+    if (fs::symlink_status(shared, ec).type() != fs::file_type::directory) return;  // a link is never followed
     for (fs::directory_iterator it(shared, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path name = it->path().filename();
-        if (name.extension() != kLockEnding) continue;
-        kept.insert(name);
-        std::unique_ptr<QLockFile> lock = LockOf(it->path());
-        if (lock->tryLock(0))
-            takenOver.push_back(std::move(lock));
+        if (name.extension() == kStaleLockGuardEnding)
+            staleLockGuards.insert(name);
         else
-            kept.insert(name.stem());  // in use, or unreadable: left alone
+            locks.insert(name.extension() == kLockEnding ? name : LockFileOf(name));
     }
-    EmptyFolder(shared, kept);
-    for (const std::unique_ptr<QLockFile>& lock : takenOver) lock->unlock();
+    for (const fs::path& name : locks) {
+        std::unique_ptr<QLockFile> lock = LockOf(shared / name);
+        if (!lock->tryLock(0)) continue;  // in use, or unreadable: left alone
+        std::error_code ignored;
+        fs::remove_all(shared / name.stem(), ignored);  // removes a link itself, not what it points to
+        lock->unlock();
+    }
+    for (const fs::path& name : staleLockGuards)
+        if (std::unique_ptr<QLockFile> guard = LockOf(shared / name); guard->tryLock(0)) guard->unlock();
 }
 
 }  // namespace Platform

@@ -10,8 +10,8 @@ namespace Platform {
 // The scratch folder of one running copy of the program, inside the folder the
 // copies share (tmp/ of the working folder): made with the shared folder when the
 // object is made, and removed when it ends. Beside it lies its lock file, the
-// folder's name + ".lock", held for as long as the object lives: it tells the
-// other copies that the folder is in use.
+// folder's name + ".lock", taken before the folder is made and held for as long
+// as the object lives: it tells the other copies that the folder is in use.
 class OwnScratchFolder {
 public:
     explicit OwnScratchFolder(const std::filesystem::path& shared);
@@ -23,14 +23,21 @@ public:
     // working folder) the path is still given, but nothing is made there.
     const std::filesystem::path& Path() const { return path_; }
 
+    // Before a file is written into the folder: makes it again when something
+    // removed it. Throws std::runtime_error naming the shared folder with the
+    // system's reason when the folder and its lock could not be made at start.
+    void Prepare() const;
+
 private:
     std::filesystem::path path_;
     std::unique_ptr<QLockFile> lock_;
+    int error_ = 0;  // the system's error number of the step that failed at start
 };
 
 // Deletes everything inside the shared folder that no running copy owns: what
 // earlier runs left there, and the folders and locks of copies that have ended or
-// crashed. The folder and the lock of every running copy stay.
+// crashed. The folder and the lock of every running copy stay, those of a copy
+// starting meanwhile included.
 void EmptyUnownedScratch(const std::filesystem::path& shared);
 
 }  // namespace Platform
