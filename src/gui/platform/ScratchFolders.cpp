@@ -40,11 +40,6 @@ int WhyNoLockFile(const fs::path& lockFile) {
     return EIO;  // the file could be made, its content not written
 }
 
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
 namespace Platform {
@@ -83,7 +78,7 @@ OwnScratchFolder::~OwnScratchFolder() {
 
 void OwnScratchFolder::Prepare() const {
     if (error_)
-        throw std::runtime_error("Ошибка ввода-вывода: не удалось записать в папку " + Utf8(path_.parent_path()) +
+        throw std::runtime_error("Ошибка ввода-вывода: не удалось записать в папку " + FullPathText(path_.parent_path()) +
                                  " (" + SystemReason(error_) + ")");
     std::error_code ec;
     fs::create_directories(path_, ec);
