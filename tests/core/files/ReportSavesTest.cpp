@@ -53,15 +53,22 @@ void SaveRouteReport(const AppState& state, const fs::path& source, const fs::pa
     staged.Commit();
 }
 
-// The addresses of the page's pictures, in their order.
-std::vector<std::string> PictureAddresses(const std::string& html) {
-    std::vector<std::string> addresses;
+// The paths of the page's pictures relative to it, in their order.
+std::vector<std::string> PicturePaths(const std::string& html) {
+    std::vector<std::string> paths;
     const std::string open = "<img src=\"";
     for (auto at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
-        const auto start = at + open.size();
-        addresses.push_back(html.substr(start, html.find('"', start) - start));
+        std::string path;
+        for (auto c = at + open.size(); html[c] != '"'; ++c)
+            if (html[c] == '%') {
+                path += static_cast<char>(std::stoi(html.substr(c + 1, 2), nullptr, 16));
+                c += 2;
+            } else {
+                path += html[c];
+            }
+        paths.push_back(path);
     }
-    return addresses;
+    return paths;
 }
 
 // Every file and folder under `folder`, relative to it.
@@ -80,7 +87,7 @@ std::optional<std::string> CheckRouteReport(const fs::path& folder, const std::s
     if (!page) return std::nullopt;
     EXPECT_TRUE(page->ends_with("</table>\n"));
     const std::string route = page->find("между Старая ") != std::string::npos ? "Старая" : "Новая";
-    const std::vector<std::string> addresses = PictureAddresses(*page);
+    const std::vector<std::string> addresses = PicturePaths(*page);
     EXPECT_EQ(addresses.size(), route == "Старая" ? 5u : 2u);
     std::set<std::string> linked = {name + ".htm", name + "_files"};
     for (std::size_t k = 1; k <= addresses.size(); ++k) {
@@ -173,6 +180,17 @@ TEST(ReportSaves, ADataFileIsOldOrNewWhereverTheSaveEnds) {
                            WriteWholeFile(f / "ид.dat", "next");  // removes what the ended save left
                            EXPECT_EQ(Entries(f), std::set<std::string>{"ид.dat"});
                        });
+}
+
+TEST(ReportSaves, ANameAsLongAsANameMayBeSaves) {
+    const ScratchDir sources, dir;
+    std::string base;
+    for (int letter = 0; letter < 122; ++letter) base += "ж";
+    const AppState route = Route("Новая", 2, sources.path());
+    SaveRouteReport(route, sources.path(), dir.path() / base);  // a page name of 248 bytes
+    EXPECT_EQ(CheckRouteReport(dir.path(), base, true), "Новая");
+    WriteWholeFile(dir.path() / (base + ".dat"), "data");
+    EXPECT_EQ(ReadWholeFile(dir.path() / (base + ".dat")), "data");
 }
 
 TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
