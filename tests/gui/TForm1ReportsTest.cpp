@@ -479,8 +479,8 @@ TEST_F(ClearedResults, APointTypedOverAndBackIsReportedAsTheGridShowsIt) {
 
     const std::string report = Report(form->MenuItem30, "трасса").first;
     EXPECT_NE(report.find("<tr><td>1</td><td>55.55</td><td>-3.5</td><td>---</td>"), std::string::npos) << report;
-    EXPECT_EQ(report.find("_files/1.bmp"), std::string::npos);
-    EXPECT_NE(report.find("_files/2.bmp"), std::string::npos);
+    EXPECT_EQ(report.find("/1.bmp\""), std::string::npos);
+    EXPECT_NE(report.find("/2.bmp\""), std::string::npos);
 }
 
 const ClearingWay kClearingWays[] = {
