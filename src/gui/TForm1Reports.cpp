@@ -25,7 +25,8 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
     const fs::path file = Platform::ToPath(*chosen);
     MakeFolder(file.parent_path());
     // The pictures and then the page, each under a temporary name until all are
-    // written: a failure on the way leaves every file of the old report as it was.
+    // written and then renamed: a failure on the way leaves every file of the
+    // old report as it was, or puts it back.
     constexpr std::string_view kNotSaved = "Отчёт не сохранён, прежний отчёт не изменён: ";
     StagedFiles staged;
     ReportFiles files;
@@ -33,12 +34,12 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
         const ReportPage report = make(file, clock, staged);
         staged.Add(report.Files.Page(), ReportFileText(report.Lines));
         files = report.Files;
+        staged.Commit();
     } catch (const FileError& e) {
         throw std::runtime_error(std::string(kNotSaved) + e.Cause());
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(std::string(kNotSaved) + e.what());
     }
-    staged.Commit();
     const QString written = QString::fromStdU16String(files.Page().u16string());
     if (!Platform::OpenUrl(QUrl::fromLocalFile(written)))
         Platform::ShowMessage(this, "Отчет сохранен: " + QDir::toNativeSeparators(written) + "; открыть его не удалось");
@@ -80,7 +81,7 @@ void TForm1::MenuItem30Click() {
             // The point pictures of the last route calculation lie in this copy's
             // scratch folder, which goes when the copy ends: the report keeps copies of its own.
             const ReportFiles files = ReportFilesFor(chosen);
-            CopyRoutePictures(state_, ScratchFolder(), files.PictureFolder(), pictures);
-            return ReportPage{files, RouteReportLines(state_, clock, PathText(files.PictureFolder().filename()))};
+            const std::string folder = CopyRoutePictures(state_, ScratchFolder(), files.PictureFolder(), pictures);
+            return ReportPage{files, RouteReportLines(state_, clock, folder)};
         });
 }

@@ -210,33 +210,42 @@ TEST_F(Reports, AReportThatCannotBeWrittenLeavesTheOldReportAsItWas) {
     for (const char* old : {"линк.htm", "линк.bmp", "тропо.htm", "тропо.bmp", "ЗС.htm", "ЗС.bmp", "трасса.htm",
                             "трасса_files/1.bmp", "трасса_files/2.bmp", "трасса_files/3.bmp"})
         WriteWholeFile(folder / old, std::string("old ") + old);
+    // A rename that fails after the picture's (the old page another user's, in
+    // a folder where only the owner may replace a file) puts the old picture back.
     const struct {
         QAction* TForm1::* item;
         const char* chosen;
         const char* failing;
+        FileChange change = FileChange::Write;
+        int error = ENOSPC;
+        const char* reason = "на диске нет места";
     } cases[] = {
         {&TForm1::MenuItem29, "линк", "линк.htm"},   {&TForm1::MenuItem29, "линк", "линк.bmp"},
         {&TForm1::MenuItem18, "тропо", "тропо.htm"}, {&TForm1::MenuItem1, "ЗС", "ЗС.htm"},
         {&TForm1::MenuItem30, "трасса", "трасса.htm"}, {&TForm1::MenuItem30, "трасса", "3.bmp"},
+        {&TForm1::MenuItem29, "линк", "линк.htm", FileChange::Rename, EPERM, "нет прав доступа"},
+        {&TForm1::MenuItem1, "ЗС", "ЗС.bmp", FileChange::Exchange, EACCES, "нет прав доступа"},
+        {&TForm1::MenuItem30, "трасса", "трасса.htm", FileChange::Rename, EPERM, "нет прав доступа"},
     };
     const std::map<std::string, std::string> before = Files(folder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
         recorder.errors.clear();
         fs::path failed;
-        const FailingWrites full(
+        const FailingChanges full(
+            c.change,
             [&](const fs::path& file) {
                 if (file.filename() != c.failing) return false;
                 failed = file;
                 return true;
             },
-            ENOSPC);
+            c.error);
         dialogs.answers = {QString::fromStdString((folder / c.chosen).string())};
         (form.get()->*c.item)->trigger();
         ASSERT_FALSE(failed.empty());
         EXPECT_EQ(recorder.errors, QStringList{QString::fromStdString(
                                        "Отчёт не сохранён, прежний отчёт не изменён: не удалось записать файл " +
-                                       fs::absolute(failed).string() + " (на диске нет места)")});
+                                       fs::absolute(failed).string() + " (" + c.reason + ")")});
         EXPECT_EQ(Files(folder), before);  // no file replaced, no temporary left
         EXPECT_TRUE(browser.opened.empty());
     }
@@ -474,8 +483,8 @@ TEST_F(ClearedResults, APointTypedOverAndBackIsReportedAsTheGridShowsIt) {
 
     const std::string report = Report(form->MenuItem30, "трасса").first;
     EXPECT_NE(report.find("<tr><td>1</td><td>55.55</td><td>-3.5</td><td>---</td>"), std::string::npos) << report;
-    EXPECT_EQ(report.find("_files/1.bmp"), std::string::npos);
-    EXPECT_NE(report.find("_files/2.bmp"), std::string::npos);
+    EXPECT_EQ(report.find("/1.bmp\""), std::string::npos);
+    EXPECT_NE(report.find("/2.bmp\""), std::string::npos);
 }
 
 TEST_F(ClearedResults, AReportFromTheMenuLeavesTheResultsOfAnUntouchedFieldsPage) {

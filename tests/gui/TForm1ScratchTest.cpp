@@ -192,9 +192,11 @@ protected:
         dialogs.answers = {InFolder(QString::fromStdString(name + ".htm"))};
         form->MenuItem30->trigger();
         const fs::path page = folder_.path() / (name + ".htm");
+        // The folder of this save's pictures, the only one left in name_files.
+        const fs::path saved = fs::directory_iterator(folder_.path() / (name + "_files"))->path();
         std::vector<std::string> pictures;
         for (int k = 1; k <= form->state().RouteIn.PointCount; ++k)
-            pictures.push_back(Read(folder_.path() / (name + "_files") / (std::to_string(k) + ".bmp")));
+            pictures.push_back(Read(saved / (std::to_string(k) + ".bmp")));
         return {Read(page), pictures};
     }
 };

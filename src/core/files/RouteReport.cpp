@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "files/DefaultFileName.h"
+#include "files/ReportFiles.h"
 #include "files/ReportNumbers.h"
 #include "files/ReportRows.h"
 #include "files/ReportText.h"
@@ -88,14 +89,12 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
     return lines;
 }
 
-void CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target, StagedFiles& files) {
-    for (int k = 1, count = ReportedPoints(state.RouteIn); k <= count; ++k) {
-        if (RoutePointCurrent(state, k)) {
-            const std::string picture = ReadWholeFileOrThrow(source / PictureName(k));
-            files.MakeFolder(target);
-            files.Add(target / PictureName(k), picture);
-        } else {
-            files.RemoveOnCommit(target / PictureName(k));
-        }
-    }
+std::string CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target,
+                              StagedFiles& files) {
+    PictureFolder& pictures = files.Pictures(target);
+    fs::path folder;
+    for (int k = 1, count = ReportedPoints(state.RouteIn); k <= count; ++k)
+        if (RoutePointCurrent(state, k))
+            folder = pictures.Add(PictureName(k), ReadWholeFileOrThrow(source / PictureName(k))).parent_path();
+    return PathText(target.filename() / folder.filename());
 }

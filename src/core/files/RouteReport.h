@@ -21,11 +21,11 @@ std::string RouteReportName(const AppState& state, const ClockReading& clock);
 std::vector<std::string> RouteReportLines(const AppState& state, const ClockReading& clock,
                                           const std::string& pictureFolder);
 
-// Stages copies of the pictures k.bmp of the route's points (k from 1 to
-// PointCount) from `source` for `target`, making it for the first picture; the
-// copies take their names when `files` is committed. The picture of a point
-// whose results do not belong to it is removed from `target` then, so that the
-// folder never shows another route's point.
+// Writes copies of the pictures k.bmp of the route's points (k from 1 to
+// PointCount) from `source` into a folder of this save's own inside `target`,
+// and returns that folder relative to the page (from `target`'s name on).
+// Once `files` is committed, `target` holds nothing else, so that it never
+// shows another route's point; a route without a picture leaves no folder.
 // Throws FileError when a picture the report links cannot be read or written.
-void CopyRoutePictures(const AppState& state, const std::filesystem::path& source, const std::filesystem::path& target,
-                       StagedFiles& files);
+std::string CopyRoutePictures(const AppState& state, const std::filesystem::path& source,
+                              const std::filesystem::path& target, StagedFiles& files);

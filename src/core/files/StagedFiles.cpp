@@ -1,100 +1,115 @@
 #include "files/StagedFiles.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include "files/FileChanges.h"
 #include "files/FileError.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-WriteFault& Fault() {
-    static WriteFault fault;
-    return fault;
-}
+constexpr std::string_view kStagingPrefix = ".orvena-";
 
-// The umask of the process, for giving the temporary file the mode a newly created file gets.
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-// Writes all the bytes; the system's error number, or 0.
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
+bool IsStaging(const fs::path& name) { return name.string().starts_with(kStagingPrefix); }
 
 }  // namespace
 
 StagedFiles::~StagedFiles() {
+    if (staging_.empty()) return;
     std::error_code ignored;
-    for (const Staged& s : staged_)
-        if (!s.Temporary.empty()) fs::remove(s.Temporary, ignored);
-    if (committed_) return;
-    for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder)
-        fs::remove(*folder, ignored);  // only when nothing else has come into it
+    fs::remove_all(staging_, ignored);
+}
+
+void StagedFiles::MakeStaging(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    FolderLock lock;
+    int error = lock.Lock(folder, FolderLock::Wait::Yes);
+    if (error == 0) {
+        RemoveUnlocked(folder, IsStaging);
+        error = MakeLockedFolder(folder, std::string(kStagingPrefix), 0700, stagingLock_, staging_);
+    }
+    if (error != 0) throw FileError(FileError::Action::Write, file, error);
 }
 
 void StagedFiles::Add(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) throw FileError(FileError::Action::Write, file, EISDIR);
-    // A new file of a name of its own: whatever lies at a fixed name beside the
-    // file (a symbolic link included) is never opened or followed.
-    std::string temporary = file.string() + ".partXXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) throw FileError(FileError::Action::Write, file, errno);
-    int error = ::fchmod(fd, 0666 & ~CurrentUmask()) == 0 ? 0 : errno;
-    if (error == 0 && Fault()) error = Fault()(file);
-    if (error == 0) error = WriteAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        fs::remove(temporary, ec);
-        throw FileError(FileError::Action::Write, file, error);
-    }
-    staged_.push_back({file, std::move(temporary)});
+    if (staging_.empty())
+        MakeStaging(file);
+    else if (file.parent_path() != staged_.front().File.parent_path())
+        throw std::logic_error("staged files lie in more than one folder");
+    const fs::path temporary = staging_ / std::to_string(staged_.size());
+    if (const int error = WriteNewFile(temporary, file, bytes)) throw FileError(FileError::Action::Write, file, error);
+    staged_.push_back({file, temporary, {}});
 }
 
-void StagedFiles::MakeFolder(const fs::path& folder) {
-    std::vector<fs::path> missing;  // the folder and its missing parents, innermost first
-    std::error_code ec;
-    for (fs::path f = folder; !f.empty() && !fs::exists(f, ec) && !ec; f = f.parent_path()) {
-        missing.push_back(f);
-        if (f == f.parent_path()) break;
-    }
-    fs::create_directories(folder, ec);
-    for (auto f = missing.rbegin(); f != missing.rend(); ++f)
-        if (fs::is_directory(*f, ec)) madeFolders_.push_back(*f);
+PictureFolder& StagedFiles::Pictures(const fs::path& folder) {
+    if (!pictures_) pictures_.emplace(folder);
+    return *pictures_;
 }
 
-void StagedFiles::RemoveOnCommit(const fs::path& file) { removed_.push_back(file); }
+int StagedFiles::Rename(Staged& s, bool keepOld) {
+    const auto rename = [&] {
+        return ChangeFile(FileChange::Rename, s.File, [&] { return ::rename(s.Temporary.c_str(), s.File.c_str()); });
+    };
+    if (!keepOld) return rename();
+    // The old file changes places with the new one and waits in the staging folder.
+    int error = ChangeFile(FileChange::Exchange, s.File, [&] {
+        return ::renameat2(AT_FDCWD, s.Temporary.c_str(), AT_FDCWD, s.File.c_str(), RENAME_EXCHANGE);
+    });
+    if (error == 0) {
+        s.Old = s.Temporary;
+        return 0;
+    }
+    if (error == ENOENT) return rename();  // no old file
+    if (error != EINVAL) return error;
+    // A file system without exchange: a second name of the old file waits instead.
+    const fs::path old = s.Temporary.string() + "o";
+    error = ChangeFile(FileChange::Link, s.File, [&] { return ::link(s.File.c_str(), old.c_str()); });
+    if (error == ENOENT) return rename();
+    if (error != 0) return error;
+    s.Old = old;
+    return rename();
+}
+
+void StagedFiles::RenameAll() {
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        // The last file's rename is the last change: its old file never comes back.
+        if (const int error = Rename(staged_[i], i + 1 < staged_.size())) {
+            Restore();
+            throw FileError(FileError::Action::Write, staged_[i].File, error);
+        }
+        staged_[i].Renamed = true;
+    }
+}
+
+void StagedFiles::Restore() {
+    for (auto s = staged_.rbegin(); s != staged_.rend(); ++s) {
+        if (!s->Renamed) continue;
+        if (s->Old.empty())
+            ::unlink(s->File.c_str());
+        else
+            ::rename(s->Old.c_str(), s->File.c_str());
+        s->Renamed = false;
+    }
+}
 
 void StagedFiles::Commit() {
-    for (Staged& s : staged_) {
-        std::error_code ec;
-        fs::rename(s.Temporary, s.File, ec);
-        if (ec) throw FileError(FileError::Action::Write, s.File, ec.value());
-        s.Temporary.clear();
+    if (pictures_)
+        pictures_->Commit([this] { RenameAll(); });
+    else
+        RenameAll();
+    if (!staging_.empty() && BeforeFileChange(FileChange::Remove, staging_) == 0) {
+        std::error_code ignored;
+        fs::remove_all(staging_, ignored);
     }
-    committed_ = true;
-    std::error_code ignored;
-    for (const fs::path& file : removed_) fs::remove(file, ignored);
-}
-
-WriteFault SetWriteFault(WriteFault fault) {
-    WriteFault previous = std::move(Fault());
-    Fault() = std::move(fault);
-    return previous;
+    stagingLock_.Release();
+    staging_.clear();
 }

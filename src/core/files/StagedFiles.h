@@ -1,16 +1,21 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// New contents for a set of files, each written under a temporary name of its
-// own beside its file. Commit gives them their names, in the order they were
-// added, and then removes the files marked for removal. Destroyed before
-// Commit (a failure on the way), it removes its temporaries and the folders it
-// made: every file stays as it was.
+#include "files/FolderLock.h"
+#include "files/PictureFolder.h"
+
+// New contents for a set of files of one folder, each written under a short
+// name into a hidden folder of the set's own beside them (so the final names
+// may be as long as a name can be). Commit gives them their names, in the
+// order they were added: a failing rename puts back the files renamed before
+// it. Destroyed before Commit (a failure on the way), it removes what it
+// wrote: every file stays as it was. The hidden folders of saves that died
+// are removed by the next set made in the folder.
 class StagedFiles {
 public:
     StagedFiles() = default;
@@ -18,29 +23,31 @@ public:
     StagedFiles& operator=(const StagedFiles&) = delete;
     ~StagedFiles();
 
-    // Throws FileError when the bytes cannot be written.
+    // Throws FileError, naming `file`, when the bytes cannot be written.
     void Add(const std::filesystem::path& file, std::string_view bytes);
-    // Makes a folder (with its parents) for files to come; one that this call
-    // makes goes again if the set is not committed.
-    void MakeFolder(const std::filesystem::path& folder);
-    // A file the new set no longer holds: it goes after the renames, when it exists.
-    void RemoveOnCommit(const std::filesystem::path& file);
-    // Throws FileError when a file cannot take its name: the files renamed
-    // before it keep their new contents, the others their old ones.
+    // The folder of the files that only the new pages link, written at once
+    // into a folder of this save's own there; the commit switches to them.
+    PictureFolder& Pictures(const std::filesystem::path& folder);
+    // Throws FileError when a file cannot take its name: then every file is as it was.
     void Commit();
 
 private:
     struct Staged {
         std::filesystem::path File;
-        std::string Temporary;  // empty once renamed
+        std::filesystem::path Temporary;
+        std::filesystem::path Old;  // where the replaced file waits until the commit is through
+        bool Renamed = false;
     };
-    std::vector<Staged> staged_;
-    std::vector<std::filesystem::path> removed_, madeFolders_;
-    bool committed_ = false;
-};
+    // The folder for the files of `file`'s folder, with the dead ones there removed.
+    void MakeStaging(const std::filesystem::path& file);
+    // Renames one file into place; the old file, when kept, goes to `Old`.
+    int Rename(Staged& s, bool keepOld);
+    void RenameAll();
+    // Puts back the files renamed so far.
+    void Restore();
 
-// Tests make writes fail through this: it gets each file about to be written
-// and answers 0 to write it, or the system error number its write fails with.
-// Returns the previous one; an empty one lets every write go through.
-using WriteFault = std::function<int(const std::filesystem::path& file)>;
-WriteFault SetWriteFault(WriteFault fault);
+    std::vector<Staged> staged_;
+    std::filesystem::path staging_;
+    FolderLock stagingLock_;
+    std::optional<PictureFolder> pictures_;
+};

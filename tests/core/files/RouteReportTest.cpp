@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -178,37 +180,50 @@ TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {
     std::ofstream(source / "9.bmp") << "beyond the count";
     fs::create_directories(target);
     std::ofstream(target / "3.bmp") << "of an earlier route";
+    // The folder the pictures went to, relative to the page, and its files.
     const auto copy = [&](const AppState& state, const fs::path& from, const fs::path& to) {
         StagedFiles files;
-        CopyRoutePictures(state, from, to, files);
+        const std::string folder = CopyRoutePictures(state, from, to, files);
         files.Commit();
+        std::map<std::string, std::string> pictures;
+        std::error_code ignored;  // no folder at all
+        for (const auto& entry : fs::recursive_directory_iterator(to, fs::directory_options::none, ignored))
+            if (entry.is_regular_file())
+                pictures[fs::relative(entry.path(), scratch.path()).string()] = *ReadWholeFile(entry.path());
+        return std::pair{folder, pictures};
     };
 
-    copy(ThreePoints(), source, target);
-    EXPECT_EQ(ReadWholeFile(target / "1.bmp"), "first");
-    EXPECT_EQ(ReadWholeFile(target / "2.bmp"), "second");
-    EXPECT_EQ(ReadWholeFile(target / "3.bmp"), "third");
-    EXPECT_FALSE(fs::exists(target / "9.bmp"));
+    const auto [folder, pictures] = copy(ThreePoints(), source, target);
+    EXPECT_TRUE(folder.starts_with("отчет_files/")) << folder;
+    EXPECT_EQ(pictures, (std::map<std::string, std::string>{
+                            {folder + "/1.bmp", "first"}, {folder + "/2.bmp", "second"}, {folder + "/3.bmp", "third"}}));
     EXPECT_EQ(ReadWholeFile(source / "1.bmp"), "first");  // the source stays
 
     // The picture of a point that has moved since shows another point.
     AppState moved = ThreePoints();
     moved.RouteIn.PtLon[3] = -3.5;
-    copy(moved, source, target);
-    EXPECT_EQ(ReadWholeFile(target / "1.bmp"), "first");
-    EXPECT_FALSE(fs::exists(target / "3.bmp"));
+    const auto [movedFolder, movedPictures] = copy(moved, source, target);
+    EXPECT_NE(movedFolder, folder);
+    EXPECT_EQ(movedPictures, (std::map<std::string, std::string>{{movedFolder + "/1.bmp", "first"},
+                                                                 {movedFolder + "/2.bmp", "second"}}));
+
+    // Without any picture the folder goes.
+    AppState none = ThreePoints();
+    none.Calculated.RoutePointsDone = 0;
+    copy(none, source, target);
+    EXPECT_FALSE(fs::exists(target));
 
     // A calculated point whose picture is gone: the report cannot show it and
     // says so, and nothing of it is written.
-    const fs::path none = scratch.path() / "none_files";
+    const fs::path missing = scratch.path() / "none_files";
     try {
-        copy(ThreePoints(), scratch.path() / "empty", none);
+        copy(ThreePoints(), scratch.path() / "empty", missing);
         ADD_FAILURE() << "copied";
     } catch (const FileError& e) {
         EXPECT_EQ(e.Cause(), "не удалось прочитать файл " + (scratch.path() / "empty" / "1.bmp").string() +
                                  " (нет такого файла или папки)");
     }
-    EXPECT_FALSE(fs::exists(none));
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 }  // namespace

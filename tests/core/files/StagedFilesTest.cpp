@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "TestData.h"
+#include "files/FileChanges.h"
 #include "WriteFaults.h"
 #include "files/FileError.h"
 #include "files/StagedFiles.h"
@@ -27,44 +28,96 @@ std::vector<std::string> Names(const fs::path& folder) {
 
 TEST(StagedFiles, FilesTakeTheirNewContentsOnlyTogetherOnCommit) {
     ScratchDir dir;
-    const fs::path page = dir.path() / "отчет.htm", picture = dir.path() / "отчет.bmp", stale = dir.path() / "9.bmp";
+    const fs::path page = dir.path() / "отчет.htm", picture = dir.path() / "отчет.bmp";
+    const fs::path folder = dir.path() / "отчет_files";
     WriteWholeFile(page, "old page");
     WriteWholeFile(picture, "old picture");
-    WriteWholeFile(stale, "of an earlier report");
+    fs::create_directories(folder / "старая");
+    WriteWholeFile(folder / "старая" / "1.bmp", "of an earlier report");
+    WriteWholeFile(folder / "9.bmp", "of an earlier version");
+    fs::path first;
     {
         StagedFiles files;
         files.Add(picture, "new picture");
-        files.MakeFolder(dir.path() / "отчет_files");
-        files.Add(dir.path() / "отчет_files" / "1.bmp", "first");
-        files.RemoveOnCommit(stale);
+        first = files.Pictures(folder).Add("1.bmp", "first");
         files.Add(page, "new page");
         EXPECT_EQ(ReadWholeFile(picture), "old picture");  // nothing is replaced before the commit
         EXPECT_EQ(ReadWholeFile(page), "old page");
-        EXPECT_TRUE(fs::exists(stale));
+        EXPECT_EQ(ReadWholeFile(folder / "9.bmp"), "of an earlier version");
         files.Commit();
     }
     EXPECT_EQ(ReadWholeFile(picture), "new picture");
     EXPECT_EQ(ReadWholeFile(page), "new page");
-    EXPECT_EQ(ReadWholeFile(dir.path() / "отчет_files" / "1.bmp"), "first");
-    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"отчет.bmp", "отчет.htm", "отчет_files", "отчет_files/1.bmp"}));
+    EXPECT_EQ(ReadWholeFile(first), "first");
+    const std::string own = fs::relative(first.parent_path(), dir.path()).string();
+    EXPECT_EQ(own.size(), std::string("отчет_files/").size() + 6);  // a short name of its own
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"отчет.bmp", "отчет.htm", "отчет_files", own, own + "/1.bmp"}));
 }
 
 TEST(StagedFiles, AFailureBeforeTheCommitLeavesEveryFileAsItWas) {
-    ScratchDir dir;
-    const fs::path page = dir.path() / "отчет.htm", picture = dir.path() / "отчет.bmp";
-    WriteWholeFile(page, "old page");
-    WriteWholeFile(picture, "old picture");
-    const std::vector<std::string> before = Names(dir.path());
-    const FailingWrites full("отчет.htm", ENOSPC);  // the disk fills after the pictures
-    {
-        StagedFiles files;
-        files.Add(picture, "new picture");
-        files.MakeFolder(dir.path() / "отчет_files" / "в");
-        files.Add(dir.path() / "отчет_files" / "в" / "1.bmp", "first");
-        files.RemoveOnCommit(picture);
-        EXPECT_THROW(files.Add(page, "new page"), FileError);
+    for (const bool oldFolder : {true, false}) {
+        ScratchDir dir;
+        const fs::path page = dir.path() / "отчет.htm", picture = dir.path() / "отчет.bmp";
+        WriteWholeFile(page, "old page");
+        WriteWholeFile(picture, "old picture");
+        if (oldFolder) {
+            fs::create_directories(dir.path() / "отчет_files");
+            WriteWholeFile(dir.path() / "отчет_files" / "1.bmp", "old first");
+        }
+        const std::vector<std::string> before = Names(dir.path());
+        const FailingWrites full("отчет.htm", ENOSPC);  // the disk fills after the pictures
+        {
+            StagedFiles files;
+            files.Add(picture, "new picture");
+            files.Pictures(dir.path() / "отчет_files").Add("1.bmp", "first");
+            EXPECT_THROW(files.Add(page, "new page"), FileError);
+        }
+        EXPECT_EQ(ReadWholeFile(picture), "old picture");
+        EXPECT_EQ(ReadWholeFile(page), "old page");
+        EXPECT_EQ(Names(dir.path()), before);  // no temporary and no folder left
     }
-    EXPECT_EQ(ReadWholeFile(picture), "old picture");
-    EXPECT_EQ(ReadWholeFile(page), "old page");
-    EXPECT_EQ(Names(dir.path()), before);  // no temporary and no folder left
+}
+
+TEST(StagedFiles, ARenameThatFailsPutsTheOldFilesBack) {
+    const struct {
+        const char* name;
+        bool old;             // an old report is there
+        FileChange change;    // the change that fails
+        const char* file;
+        bool noExchange;      // a file system that cannot exchange two names
+    } cases[] = {
+        {"the picture's", true, FileChange::Exchange, "отчет.bmp", false},
+        {"the page's after the picture's", true, FileChange::Rename, "отчет.htm", false},
+        {"the page's, the picture kept by a link", true, FileChange::Rename, "отчет.htm", true},
+        {"the old picture's link", true, FileChange::Link, "отчет.bmp", true},
+        {"the page's, no old report", false, FileChange::Rename, "отчет.htm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        const fs::path page = dir.path() / "отчет.htm", picture = dir.path() / "отчет.bmp";
+        if (c.old) {
+            WriteWholeFile(page, "old page");
+            WriteWholeFile(picture, "old picture");
+        }
+        const std::vector<std::string> before = Names(dir.path());
+        const ChangeHook failing([&](FileChange change, const fs::path& file) {
+            if (c.noExchange && change == FileChange::Exchange) return EINVAL;
+            return change == c.change && file.filename() == c.file ? EPERM : 0;
+        });
+        try {
+            StagedFiles files;
+            files.Add(picture, "new picture");
+            files.Add(page, "new page");
+            files.Commit();
+            ADD_FAILURE() << "committed";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Cause(), "не удалось записать файл " + (dir.path() / c.file).string() + " (нет прав доступа)");
+        }
+        EXPECT_EQ(Names(dir.path()), before);
+        if (c.old) {
+            EXPECT_EQ(ReadWholeFile(picture), "old picture");
+            EXPECT_EQ(ReadWholeFile(page), "old page");
+        }
+    }
 }

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "AppState.h"
+#include "InterruptedSaves.h"
+#include "TestData.h"
+#include "files/FileChanges.h"
+#include "files/ReportFiles.h"
+#include "files/ReportText.h"
+#include "files/RouteReport.h"
+#include "files/StagedFiles.h"
+#include "files/WholeFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const ClockReading kClock{2024, 3, 5, 9, 7, 5};
+
+// A route of `points` points, all calculated, named `name`; its pictures in
+// `source` hold the name and the point's number.
+AppState Route(const std::string& name, int points, const fs::path& source) {
+    AppState s;
+    s.RouteIn.FixedName = name;
+    s.RouteIn.PointCount = points;
+    for (int k = 0; k <= points; ++k) {
+        s.RouteIn.PtLat[k] = 55.9 + k / 100.0;
+        s.RouteIn.PtLon[k] = -3.2;
+    }
+    s.Calculated.RouteCalc = s.RouteIn;
+    s.Calculated.RoutePointsDone = points;
+    fs::create_directories(source);
+    for (int k = 1; k <= points; ++k) WriteWholeFile(source / (std::to_string(k) + ".bmp"), name + " " + std::to_string(k));
+    return s;
+}
+
+// Saves the route report as the report menu does.
+void SaveRouteReport(const AppState& state, const fs::path& source, const fs::path& base) {
+    const ReportFiles files{base};
+    StagedFiles staged;
+    const std::string folder = CopyRoutePictures(state, source, files.PictureFolder(), staged);
+    staged.Add(files.Page(), ReportFileText(RouteReportLines(state, kClock, folder)));
+    staged.Commit();
+}
+
+// The paths of the page's pictures relative to it, in their order.
+std::vector<std::string> PicturePaths(const std::string& html) {
+    std::vector<std::string> paths;
+    const std::string open = "<img src=\"";
+    for (auto at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+        std::string path;
+        for (auto c = at + open.size(); html[c] != '"'; ++c)
+            if (html[c] == '%') {
+                path += static_cast<char>(std::stoi(html.substr(c + 1, 2), nullptr, 16));
+                c += 2;
+            } else {
+                path += html[c];
+            }
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+// Every file and folder under `folder`, relative to it.
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        entries.insert(fs::relative(entry.path(), folder).string());
+    return entries;
+}
+
+// The route report's page, its pictures whole and all of the route the page
+// names, and nothing else in its folder but what the page links, when `only`.
+// Returns the route's name, or nothing when there is no page.
+std::optional<std::string> CheckRouteReport(const fs::path& folder, const std::string& name, bool only) {
+    const std::optional<std::string> page = ReadWholeFile(folder / (name + ".htm"));
+    if (!page) return std::nullopt;
+    EXPECT_TRUE(page->ends_with("</table>\n"));
+    const std::string route = page->find("между Старая ") != std::string::npos ? "Старая" : "Новая";
+    const std::vector<std::string> addresses = PicturePaths(*page);
+    EXPECT_EQ(addresses.size(), route == "Старая" ? 5u : 2u);
+    std::set<std::string> linked = {name + ".htm", name + "_files"};
+    for (std::size_t k = 1; k <= addresses.size(); ++k) {
+        const fs::path picture = fs::path(addresses[k - 1]);
+        EXPECT_EQ(ReadWholeFile(folder / picture), route + " " + std::to_string(k)) << addresses[k - 1];
+        for (fs::path part = picture; !part.empty(); part = part.parent_path()) linked.insert(part.string());
+    }
+    if (only) EXPECT_EQ(Entries(folder), linked);
+    return route;
+}
+
+// The page and pictures of the old report of a former version: the pictures
+// loose in the folder, with temporaries that its killed saves left.
+void PutLooseReport(const fs::path& folder, const AppState& old, const fs::path& source) {
+    fs::create_directories(folder / "r_files");
+    for (int k = 1; k <= 5; ++k) fs::copy_file(source / (std::to_string(k) + ".bmp"), folder / "r_files" / (std::to_string(k) + ".bmp"));
+    WriteWholeFile(folder / "r_files" / "7.bmp.partAb12Cd", "of a killed save");
+    WriteWholeFile(folder / "r.htm", ReportFileText(RouteReportLines(old, kClock, "r_files")));
+}
+
+TEST(ReportSaves, ARouteReportIsAllOldOrAllNewWhereverTheSaveEnds) {
+    const ScratchDir sources;
+    const AppState old = Route("Старая", 5, sources.path() / "old"), cut = Route("Новая", 2, sources.path() / "new");
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> put;
+    } olds[] = {
+        {"a report of this version", [&](const fs::path& f) { SaveRouteReport(old, sources.path() / "old", f / "r"); }},
+        {"a report of a former version", [&](const fs::path& f) { PutLooseReport(f, old, sources.path() / "old"); }},
+        {"no report", [](const fs::path&) {}},
+    };
+    for (const auto& o : olds) {
+        SCOPED_TRACE(o.name);
+        std::set<std::string> seen;
+        EndBeforeEveryStep(o.put, [&](const fs::path& f) { SaveRouteReport(cut, sources.path() / "new", f / "r"); },
+                           [&](const fs::path& f, const SaveEnd& end) {
+                               const std::optional<std::string> route = CheckRouteReport(f, "r", end.Completed);
+                               seen.insert(route.value_or("none"));
+                               if (end.Completed) EXPECT_EQ(route, "Новая");
+                               // The next save removes what the ended one left.
+                               SaveRouteReport(cut, sources.path() / "new", f / "r");
+                               CheckRouteReport(f, "r", true);
+                           });
+        EXPECT_TRUE(seen.contains("Новая"));
+    }
+}
+
+TEST(ReportSaves, AChartReportIsWholeAndPairedWhereverTheSaveEnds) {
+    for (const bool oldReport : {true, false}) {
+        SCOPED_TRACE(oldReport ? "over an old report" : "a first report");
+        EndBeforeEveryStep(
+            [&](const fs::path& f) {
+                if (!oldReport) return;
+                WriteWholeFile(f / "r.bmp", "old picture");
+                WriteWholeFile(f / "r.htm", "old page");
+            },
+            [](const fs::path& f) {
+                StagedFiles files;
+                files.Add(f / "r.bmp", "new picture");
+                files.Add(f / "r.htm", "new page");
+                files.Commit();
+            },
+            [&](const fs::path& f, const SaveEnd& end) {
+                const std::string none = oldReport ? "old" : "none";
+                const std::string picture = ReadWholeFile(f / "r.bmp").value_or("none picture");
+                const std::string page = ReadWholeFile(f / "r.htm").value_or("none page");
+                const std::string pictureSave = picture.substr(0, picture.find(' ')), pageSave = page.substr(0, page.find(' '));
+                EXPECT_TRUE(picture == pictureSave + " picture" && page == pageSave + " page") << picture << ", " << page;
+                // Two names cannot change at one instant: only between the two
+                // renames does the new picture meet the old page.
+                if (end.Next == FileChange::Rename && end.NextFile == "r.htm")
+                    EXPECT_EQ(pictureSave + pageSave, "new" + none);
+                else
+                    EXPECT_EQ(pictureSave, pageSave);
+                if (end.Completed) {
+                    EXPECT_EQ(pageSave, "new");
+                    EXPECT_EQ(Entries(f), (std::set<std::string>{"r.bmp", "r.htm"}));
+                }
+            });
+    }
+}
+
+TEST(ReportSaves, ADataFileIsOldOrNewWhereverTheSaveEnds) {
+    EndBeforeEveryStep([](const fs::path& f) { WriteWholeFile(f / "ид.dat", "old"); },
+                       [](const fs::path& f) { WriteWholeFile(f / "ид.dat", "new"); },
+                       [](const fs::path& f, const SaveEnd& end) {
+                           const std::optional<std::string> text = ReadWholeFile(f / "ид.dat");
+                           EXPECT_TRUE(text == "old" || text == "new") << text.value_or("none");
+                           if (end.Completed) EXPECT_EQ(text, "new");
+                           WriteWholeFile(f / "ид.dat", "next");  // removes what the ended save left
+                           EXPECT_EQ(Entries(f), std::set<std::string>{"ид.dat"});
+                       });
+}
+
+TEST(ReportSaves, ANameAsLongAsANameMayBeSaves) {
+    const ScratchDir sources, dir;
+    std::string base;
+    for (int letter = 0; letter < 122; ++letter) base += "ж";
+    const AppState route = Route("Новая", 2, sources.path());
+    SaveRouteReport(route, sources.path(), dir.path() / base);  // a page name of 248 bytes
+    EXPECT_EQ(CheckRouteReport(dir.path(), base, true), "Новая");
+    WriteWholeFile(dir.path() / (base + ".dat"), "data");
+    EXPECT_EQ(ReadWholeFile(dir.path() / (base + ".dat")), "data");
+}
+
+TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
+    const ScratchDir sources, dir;
+    const AppState old = Route("Старая", 5, sources.path() / "old"), cut = Route("Новая", 2, sources.path() / "new");
+    // Another copy saves the same report and waits just before writing its page.
+    int waiting[2], go[2];
+    ASSERT_EQ(::pipe(waiting), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            if (change == FileChange::Write && file.extension() == ".htm") {
+                char c = 'w';
+                if (::write(waiting[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
+            }
+            return 0;
+        });
+        try {
+            SaveRouteReport(old, sources.path() / "old", dir.path() / "r");
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    struct Ended {
+        pid_t pid;
+        ~Ended() {
+            if (pid == 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } ended{other};
+    char c = 0;
+    ASSERT_EQ(::read(waiting[0], &c, 1), 1);
+    const std::set<std::string> running = Entries(dir.path());
+    // Its hidden folder, the picture folder, its own folder and pictures.
+    ASSERT_EQ(running.size(), 1u + 1u + 1u + 5u) << testing::PrintToString(running);
+
+    SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
+    std::set<std::string> entries = Entries(dir.path());
+    for (const std::string& e : running) EXPECT_TRUE(entries.contains(e)) << e;
+    EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
+
+    // Killed, the other copy leaves its files to the next save.
+    ASSERT_EQ(::kill(other, SIGKILL), 0);
+    ::waitpid(other, nullptr, 0);
+    ended.pid = 0;
+    SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
+    CheckRouteReport(dir.path(), "r", true);
+    EXPECT_EQ(Entries(dir.path()).size(), 2u + 1u + 2u);
+}
+
+}  // namespace
