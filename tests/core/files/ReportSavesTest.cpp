@@ -95,7 +95,9 @@ std::optional<std::string> CheckRouteReport(const fs::path& folder, const std::s
         EXPECT_EQ(ReadWholeFile(folder / picture), route + " " + std::to_string(k)) << addresses[k - 1];
         for (fs::path part = picture; !part.empty(); part = part.parent_path()) linked.insert(part.string());
     }
-    if (only) EXPECT_EQ(Entries(folder), linked);
+    if (only) {
+        EXPECT_EQ(Entries(folder), linked);
+    }
     return route;
 }
 
@@ -126,7 +128,9 @@ TEST(ReportSaves, ARouteReportIsAllOldOrAllNewWhereverTheSaveEnds) {
                            [&](const fs::path& f, const SaveEnd& end) {
                                const std::optional<std::string> route = CheckRouteReport(f, "r", end.Completed);
                                seen.insert(route.value_or("none"));
-                               if (end.Completed) EXPECT_EQ(route, "Новая");
+                               if (end.Completed) {
+                                   EXPECT_EQ(route, "Новая");
+                               }
                                // The next save removes what the ended one left.
                                SaveRouteReport(cut, sources.path() / "new", f / "r");
                                CheckRouteReport(f, "r", true);
@@ -176,7 +180,9 @@ TEST(ReportSaves, ADataFileIsOldOrNewWhereverTheSaveEnds) {
                        [](const fs::path& f, const SaveEnd& end) {
                            const std::optional<std::string> text = ReadWholeFile(f / "ид.dat");
                            EXPECT_TRUE(text == "old" || text == "new") << text.value_or("none");
-                           if (end.Completed) EXPECT_EQ(text, "new");
+                           if (end.Completed) {
+                               EXPECT_EQ(text, "new");
+                           }
                            WriteWholeFile(f / "ид.dat", "next");  // removes what the ended save left
                            EXPECT_EQ(Entries(f), std::set<std::string>{"ид.dat"});
                        });
