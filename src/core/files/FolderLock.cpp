@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 int FolderLock::Lock(const fs::path& folder, Wait wait) {
     Release();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = 0;
     while (::flock(fd, LOCK_EX | (wait == Wait::No ? LOCK_NB : 0)) != 0)
@@ -25,7 +25,7 @@ int FolderLock::Lock(const fs::path& folder, Wait wait) {
             break;
         }
     struct stat held{}, now{};
-    if (error == 0 && (::fstat(fd, &held) != 0 || ::lstat(folder.c_str(), &now) != 0 || held.st_ino != now.st_ino ||
+    if (error == 0 && (::fstat(fd, &held) != 0 || ::stat(folder.c_str(), &now) != 0 || held.st_ino != now.st_ino ||
                        held.st_dev != now.st_dev))
         error = ENOENT;  // removed (or replaced) by the save that held it
     if (error != 0) {

@@ -16,7 +16,7 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { Release(); }
 
-    // Locks `folder` (a symbolic link is not followed): 0, or the system's
+    // Locks `folder` (a symbolic link to it as well): 0, or the system's
     // error number: EWOULDBLOCK when another holds it and `wait` is No, ENOENT
     // also when the folder left its path while this waited.
     int Lock(const std::filesystem::path& folder, Wait wait);

@@ -21,8 +21,8 @@ std::string RouteReportName(const AppState& state, const ClockReading& clock);
 std::vector<std::string> RouteReportLines(const AppState& state, const ClockReading& clock,
                                           const std::string& pictureFolder);
 
-// Writes copies of the pictures k.bmp of the route's points (k from 1 to
-// PointCount) from `source` into a folder of this save's own inside `target`,
+// Writes copies of the pictures k.bmp of the route's calculated points (those
+// the report lists) from `source` into a folder of this save's own inside `target`,
 // and returns that folder relative to the page (from `target`'s name on).
 // Once `files` is committed, `target` holds nothing else, so that it never
 // shows another route's point; a route without a picture leaves no folder.

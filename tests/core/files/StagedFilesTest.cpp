@@ -54,6 +54,21 @@ TEST(StagedFiles, FilesTakeTheirNewContentsOnlyTogetherOnCommit) {
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"отчет.bmp", "отчет.htm", "отчет_files", own, own + "/1.bmp"}));
 }
 
+TEST(StagedFiles, AFolderReachedThroughALinkTakesItsFiles) {
+    ScratchDir dir;
+    fs::create_directories(dir.path() / "отчеты");
+    fs::create_directory_symlink("отчеты", dir.path() / "ссылка");
+    const fs::path through = dir.path() / "ссылка";
+    WriteWholeFile(through / "ид.dat", "data");
+    StagedFiles files;
+    files.Pictures(through / "отчет_files").Add("1.bmp", "picture");
+    files.Add(through / "отчет.htm", "page");
+    files.Commit();
+    EXPECT_EQ(ReadWholeFile(dir.path() / "отчеты" / "ид.dat"), "data");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "отчеты" / "отчет.htm"), "page");
+    EXPECT_EQ(Names(dir.path() / "отчеты").size(), 5u);  // the page, the data file, the folder, its save and picture
+}
+
 TEST(StagedFiles, AFailureBeforeTheCommitLeavesEveryFileAsItWas) {
     for (const bool oldFolder : {true, false}) {
         ScratchDir dir;
