@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "TForm1.h"
-#include "files/FileError.h"
+#include "errors/FileError.h"
 #include "files/Folders.h"
 #include "files/GroundAirReport.h"
 #include "files/RadioLinkDataFile.h"

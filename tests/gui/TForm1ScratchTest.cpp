@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "FileDialogFixture.h"
-#include "files/FileError.h"
+#include "errors/SystemReason.h"
 #include "files/WholeFile.h"
 #include "platform/ScratchFolders.h"
 

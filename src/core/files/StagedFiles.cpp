@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "files/FileChanges.h"
-#include "files/FileError.h"
+#include "errors/FileError.h"
 
 namespace fs = std::filesystem;
 

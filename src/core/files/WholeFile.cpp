@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/FileError.h"
+#include "errors/FileError.h"
 #include "files/StagedFiles.h"
 
 namespace fs = std::filesystem;

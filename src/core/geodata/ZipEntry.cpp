@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "files/FileError.h"
+#include "errors/FullPathText.h"
 
 namespace {
 

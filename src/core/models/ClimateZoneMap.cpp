@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/FileError.h"
+#include "errors/FullPathText.h"
 #include "models/ItuGridCache.h"
 
 namespace {

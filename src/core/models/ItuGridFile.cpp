@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/FileError.h"
+#include "errors/FullPathText.h"
 
 namespace {
 

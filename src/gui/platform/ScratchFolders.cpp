@@ -10,7 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "files/FileError.h"
+#include "errors/FullPathText.h"
+#include "errors/SystemReason.h"
 
 namespace fs = std::filesystem;
 

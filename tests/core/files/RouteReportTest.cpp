@@ -10,7 +10,7 @@
 
 #include "AppState.h"
 #include "TestData.h"
-#include "files/FileError.h"
+#include "errors/FileError.h"
 #include "files/RouteReport.h"
 #include "files/StagedFiles.h"
 #include "files/WholeFile.h"

@@ -7,7 +7,7 @@
 #include "TestData.h"
 #include "files/FileChanges.h"
 #include "WriteFaults.h"
-#include "files/FileError.h"
+#include "errors/FileError.h"
 #include "files/StagedFiles.h"
 #include "files/WholeFile.h"
 

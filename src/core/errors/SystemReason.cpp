@@ -1,29 +1,6 @@
-#include "files/FileError.h"
+#include "errors/SystemReason.h"
 
 #include <cerrno>
-#include <system_error>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string CauseText(FileError::Action action, const fs::path& file, int error) {
-    return std::string(action == FileError::Action::Read ? "не удалось прочитать файл " : "не удалось записать файл ") +
-           FullPathText(file) + " (" + SystemReason(error) + ")";
-}
-
-}  // namespace
-
-FileError::FileError(Action action, const fs::path& file, int error) : FileError(CauseText(action, file, error)) {}
-
-FileError::FileError(std::string cause) : std::runtime_error("Ошибка ввода-вывода: " + cause), cause_(std::move(cause)) {}
-
-std::string FullPathText(const fs::path& file) {
-    std::error_code ec;
-    const fs::path full = fs::absolute(file, ec);
-    const std::u8string text = (ec ? file : full).u8string();
-    return std::string(text.begin(), text.end());
-}
 
 std::string SystemReason(int error) {
     switch (error) {

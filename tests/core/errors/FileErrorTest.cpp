@@ -5,7 +5,8 @@
 
 #include "TestData.h"
 #include "WriteFaults.h"
-#include "files/FileError.h"
+#include "errors/FileError.h"
+#include "errors/SystemReason.h"
 #include "files/WholeFile.h"
 
 namespace fs = std::filesystem;

@@ -19,12 +19,3 @@ private:
     explicit FileError(std::string cause);
     std::string cause_;
 };
-
-// The system's reason for `error` in Russian, short and in lower case (it
-// stands in parentheses after a path); "системная ошибка N" only for the rare
-// numbers a file read or write hardly meets.
-std::string SystemReason(int error);
-
-// The file's full path as a message names it: a path relative to the working
-// folder is made absolute.
-std::string FullPathText(const std::filesystem::path& file);
