@@ -116,13 +116,17 @@ double DataFileReader::Number(std::string_view& token) {
 void DataFileReader::EndLine(std::string_view lastNumber) {
     while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
     if (AtEnd()) {
-        if (!lastNumber.empty() && !IsWholeField(lastNumber)) Unfinished();  // perhaps cut inside the number
-        lastLineRead_ = true;
+        EndFile(lastNumber);
         return;
     }
     const bool cr = text_[pos_] == '\r';
     ++pos_;
     if (cr && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;  // CR LF; a lone CR ends the line too
+}
+
+void DataFileReader::EndFile(std::string_view lastNumber) {
+    if (!lastNumber.empty() && !IsWholeField(lastNumber)) Unfinished();  // perhaps cut inside the number
+    lastLineRead_ = true;
 }
 
 void DataFileReader::Real(double& value) {
