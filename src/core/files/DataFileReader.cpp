@@ -55,10 +55,7 @@ bool IsWholeField(std::string_view s) {
 constexpr std::size_t kQuotedChars = 40;
 
 // The token in quotes as a message shows it, a long one cut with "…".
-std::string Quoted(std::string_view token) {
-    const std::string_view shown = Utf8Prefix(token, kQuotedChars);
-    return "\"" + std::string(shown) + (shown.size() < token.size() ? "…" : "") + "\"";
-}
+std::string Quoted(std::string_view token) { return "\"" + Utf8Shortened(token, kQuotedChars) + "\""; }
 
 }  // namespace
 
