@@ -1,18 +1,21 @@
 // Time of every file reader over constructed worst cases, at sizes doubling up
-// to the reader's limit: the route KML import (names of many CDATA sections or
-// "&" before several-pair coordinates, once and in 33 lines, and comments and
-// tracks up to the end of its buffer), the four input-data files (blank lines
-// before the last number, a long text line, a long bad value; 1 MB at most),
-// the ITU-R maps and the climate-zone map (no limit: up to 8 MB), and the tile
-// archives (their sizes are fixed). A reader that is linear in what it reads
-// shows about the same time per byte at every size. A case stops growing once
-// one read takes more than 5 s.
+// to the reader's limit: the route KML import (a name of empty CDATA sections,
+// of "&" without ";" or of "</name" pieces before one or 33 lines of several
+// pairs, in the first 1,000,000 bytes; comments and tracks up to the end of its
+// 10,000,000-byte buffer), the four input-data files (line ends before the last
+// number, a long text line, a long bad last number; 1 MB at most), the ITU-R
+// maps and the climate-zone map (read whole, with no limit: up to 8 MB here),
+// and the tile archives (their sizes are fixed). A reader that is linear in what
+// it reads shows about the same time per byte at every size. A case stops
+// growing once one read takes more than 5 s.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppState.h"
