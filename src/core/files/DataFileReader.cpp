@@ -55,10 +55,7 @@ bool IsWholeField(std::string_view s) {
 constexpr std::size_t kQuotedChars = 40;
 
 // The token in quotes as a message shows it, a long one cut with "…".
-std::string Quoted(std::string_view token) {
-    const std::string_view shown = Utf8Prefix(token, kQuotedChars);
-    return "\"" + std::string(shown) + (shown.size() < token.size() ? "…" : "") + "\"";
-}
+std::string Quoted(std::string_view token) { return "\"" + Utf8Shortened(token, kQuotedChars) + "\""; }
 
 }  // namespace
 
@@ -116,13 +113,17 @@ double DataFileReader::Number(std::string_view& token) {
 void DataFileReader::EndLine(std::string_view lastNumber) {
     while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
     if (AtEnd()) {
-        if (!lastNumber.empty() && !IsWholeField(lastNumber)) Unfinished();  // perhaps cut inside the number
-        lastLineRead_ = true;
+        EndFile(lastNumber);
         return;
     }
     const bool cr = text_[pos_] == '\r';
     ++pos_;
     if (cr && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;  // CR LF; a lone CR ends the line too
+}
+
+void DataFileReader::EndFile(std::string_view lastNumber) {
+    if (!lastNumber.empty() && !IsWholeField(lastNumber)) Unfinished();  // perhaps cut inside the number
+    lastLineRead_ = true;
 }
 
 void DataFileReader::Real(double& value) {

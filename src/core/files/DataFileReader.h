@@ -36,13 +36,16 @@ public:
     // A first line that names the kind of file: read, not compared.
     void Header(std::string_view);
     // The last line of a file, with no line end: every value of the columns in
-    // order, each as the next number wherever it stands. A file that has ended
-    // before this line (with the line end of the line before) leaves the columns as they are.
+    // order, each as the next number wherever it stands; a number the file ends
+    // with must be whole, as at the end of any line. A file that has ended before
+    // this line (with the line end of the line before) leaves the columns as they are.
     template <class... Columns>
     void LastLine(Columns&... columns) {
         ExpectLineEnded();
         if (AtEnd()) return;
-        ((ReadAll(columns)), ...);
+        std::string_view last;
+        ((ReadAll(columns, last)), ...);
+        if (AtEnd()) EndFile(last);
     }
     // Pairs, one per line, up to the first one whose first value `ends` the list
     // (it is read), and up to the last element at most; the elements after it are 0.
@@ -60,9 +63,10 @@ public:
     bool AtEnd() const { return pos_ >= text_.size(); }
 
 private:
+    // Every value of the column; `last` is left the token of the last one.
     template <class Column>
-    void ReadAll(Column& column) {
-        for (double& value : column) value = Number();
+    void ReadAll(Column& column, std::string_view& last) {
+        for (double& value : column) value = Number(last);
     }
     // The next token as a real.
     double Number();
@@ -70,9 +74,11 @@ private:
     double Number(std::string_view& token);
     // The next run of characters above code 32; a missing line when only blanks remain.
     std::string_view Token();
-    // The rest of the current line and its line end; at the end of the file the
-    // line counts as the last one, when the number it ends with (if any) is whole.
+    // The rest of the current line and its line end, or EndFile at the end of the file.
     void EndLine(std::string_view lastNumber = {});
+    // At the end of the file: the line that ends there counts as the last one,
+    // when the number it ends with (if any) is whole.
+    void EndFile(std::string_view lastNumber);
     // Refuses to read on after a line that had no line end.
     void ExpectLineEnded() const;
     [[noreturn]] void Missing() const;

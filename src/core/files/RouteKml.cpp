@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "files/RouteKmlHolders.h"
 #include "pages/route/RouteInputRules.h"
 #include "text/NumberText.h"
-#include "text/XmlText.h"
 
 namespace {
 
@@ -62,35 +62,6 @@ int TupleCount(std::string_view content) {
         i = end;
     }
     return tuples;
-}
-
-// Where the text of a name that starts at `start` ends: at the first "</name>"
-// that no CDATA section holds; npos when there is none.
-std::size_t NameEnd(std::string_view text, std::size_t start) {
-    for (std::size_t from = start;;) {
-        const std::size_t end = text.find("</name>", from);
-        const std::size_t cdata = text.substr(0, end).find("<![CDATA[", from);
-        if (cdata == std::string_view::npos) return end;
-        from = text.find("]]>", cdata + 9);
-        if (from == std::string_view::npos) return from;
-        from += 3;
-    }
-}
-
-// The name of the placemark that holds the element at `at`, as its text reads
-// (CDATA and references decoded), and whether the element is a line's.
-RouteKmlLine Holder(std::string_view text, std::size_t at) {
-    RouteKmlLine holder;
-    const std::size_t placemark = text.rfind("<Placemark", at);
-    const std::size_t line = text.rfind("<LineString", at);
-    holder.Line = line != std::string_view::npos && (placemark == std::string_view::npos || line > placemark);
-    if (placemark == std::string_view::npos) return holder;
-    const std::size_t name = text.find("<name>", placemark);
-    if (name < at) {
-        const std::size_t start = name + 6, end = NameEnd(text.substr(0, at), start);
-        if (end < at) holder.Name = XmlCharacterData(text.substr(start, end - start));
-    }
-    return holder;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -165,6 +136,7 @@ RouteKmlPoints ReadRouteKml(std::string_view bytes) {
     const std::string_view buffer = text;
     points.Tracks = static_cast<int>(Occurrences(buffer, kTrackTag, "> \t\r\n"));
     points.PrefixedElements = static_cast<int>(Occurrences(buffer, kPrefixedTag, ""));
+    RouteKmlHolders holders(buffer);
     std::size_t i = buffer.find(kTag);
     for (; i != std::string_view::npos && i <= kRouteKmlLastStart; i = buffer.find(kTag, i + 1)) {
         if (static_cast<int>(points.Lat.size()) == kRouteKmlMaxPoints) break;
@@ -182,7 +154,7 @@ RouteKmlPoints ReadRouteKml(std::string_view bytes) {
         points.Lon.push_back(lon);
         const std::size_t contentEnd = std::min(buffer.find('<', lonStart), buffer.size());
         if (const int tuples = TupleCount(buffer.substr(lonStart, contentEnd - lonStart)); tuples > 1) {
-            RouteKmlLine line = Holder(buffer, i);
+            RouteKmlLine line = holders.At(i);
             line.Placemark = k;
             line.Tuples = tuples;
             points.Lines.push_back(std::move(line));

@@ -11,8 +11,12 @@
 #include <string_view>
 
 #include "errors/FullPathText.h"
+#include "text/Utf8.h"
 
 namespace {
+
+// At most this many characters of a bad token go into the message.
+constexpr std::size_t kQuotedChars = 40;
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -86,7 +90,7 @@ std::vector<double> ReadNumbers(const std::filesystem::path& file, std::size_t l
         if (!(integers ? ParseIntegerToken(token, value) : ParseToken(token, value)))
             Fail(file, std::string(integers ? "содержит не целое число" : "содержит не число") + " на месте " +
                            std::to_string(values.size() + 1) + " (строка " + std::to_string(line) + "): \u00ab" +
-                           std::string(token.substr(0, 40)) + "\u00bb");
+                           Utf8Shortened(token, kQuotedChars) + "\u00bb");
         values.push_back(value);
     }
     return values;

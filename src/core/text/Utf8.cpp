@@ -49,3 +49,8 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t maxChars) {
     }
     return text.substr(0, pos);
 }
+
+std::string Utf8Shortened(std::string_view text, std::size_t maxChars) {
+    const std::string_view shown = Utf8Prefix(text, maxChars);
+    return std::string(shown) + (shown.size() < text.size() ? "…" : "");
+}

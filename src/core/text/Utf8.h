@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Checks on UTF-8 text read from outside the program.
@@ -13,3 +14,7 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
 
 // The first `maxChars` characters of well-formed UTF-8 text (all of it when shorter).
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxChars);
+
+// The text as a message quotes it: its first `maxChars` characters, and "…"
+// after them when the text is longer.
+std::string Utf8Shortened(std::string_view text, std::size_t maxChars);

@@ -53,6 +53,9 @@ std::optional<std::string> Referenced(std::string_view name) {
 
 std::string XmlCharacterData(std::string_view content) {
     std::string text;
+    // The first ";" at or after the last "&" met, so that many "&" before one ";"
+    // far away (or none) are not each a search to it.
+    std::size_t semicolon = content.find(';');
     std::size_t i = 0;
     while (i < content.size()) {
         if (content.substr(i).starts_with(kCdataOpen)) {
@@ -63,7 +66,7 @@ std::string XmlCharacterData(std::string_view content) {
             continue;
         }
         if (content[i] == '&') {
-            const std::size_t semicolon = content.find(';', i);
+            if (semicolon < i) semicolon = content.find(';', i);
             if (semicolon != std::string_view::npos) {
                 if (const auto characters = Referenced(content.substr(i + 1, semicolon - i - 1))) {
                     text += *characters;

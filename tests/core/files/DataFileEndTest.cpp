@@ -16,6 +16,7 @@ namespace {
 struct SavedFile {
     const char* name;
     std::string text;  // as the program writes it, up to its last line
+    int lastNumberLine;  // the line of its last number
     std::function<std::string(const std::string&)> readBack;  // reads a file and writes what it read
 };
 
@@ -37,13 +38,13 @@ std::vector<SavedFile> SavedFiles() {
     // The radio-link file ends without a line end of its own; the route file here ends
     // with its point list, at the first point 0, 0 (point 6), as a short route file does.
     return {
-        {"radio link", RadioLinkFileText(s) + "\n",
+        {"radio link", RadioLinkFileText(s) + "\n", 19,
          [](const std::string& t) { return RadioLinkFileText(ParseRadioLinkFile(t, RadioLinkFileData{})); }},
-        {"troposcatter", TropoFileText(s.TropoIn),
+        {"troposcatter", TropoFileText(s.TropoIn), 17,
          [](const std::string& t) { return TropoFileText(ParseTropoFile(t, TropoInput{})); }},
-        {"ground to aircraft", GroundAirFileText(s.AirIn),
+        {"ground to aircraft", GroundAirFileText(s.AirIn), 24,
          [](const std::string& t) { return GroundAirFileText(ParseGroundAirFile(t, GroundAirInput{})); }},
-        {"short route", UpToLine(RouteFileText(s.RouteIn), 14 + 7),
+        {"short route", UpToLine(RouteFileText(s.RouteIn), 14 + 7), 14 + 7,
          [](const std::string& t) { return RouteFileText(ParseRouteFile(t, RouteInput{})); }},
     };
 }
@@ -64,5 +65,24 @@ TEST(DataFileEnd, FileEndingRightAfterItsLastValueReadsWholeACutOneIsRefused) {
         EXPECT_THROW(file.readBack(withoutLineEnd.substr(0, withoutLineEnd.size() - 3)), DataFileError);
         // Ending at the line before the last without its line end.
         EXPECT_THROW(file.readBack(withoutLineEnd.substr(0, lastLine - 1)), DataFileError);
+    }
+}
+
+// Cut inside its last number where what is left is still a number ("…E+0" of
+// "…E+001", or fewer digits), each file is refused as cut, naming that line.
+TEST(DataFileEnd, FileCutInsideItsLastNumberIsRefusedAsCut) {
+    for (const SavedFile& file : SavedFiles()) {
+        SCOPED_TRACE(file.name);
+        std::string upToNumber = UpToLine(file.text, file.lastNumberLine);
+        upToNumber.pop_back();
+        for (const std::size_t cut : {1, 2, 13}) {
+            try {
+                file.readBack(upToNumber.substr(0, upToNumber.size() - cut));
+                ADD_FAILURE() << "read with " << cut << " bytes cut";
+            } catch (const DataFileError& e) {
+                EXPECT_EQ(std::string(e.what()), "Файл не прочитан: он обрывается, строка " +
+                                                     std::to_string(file.lastNumberLine) + " не закончена.");
+            }
+        }
     }
 }

@@ -124,6 +124,32 @@ TEST(RouteKml, WhatMapProgramsWriteIsTakenAndWhatIsLeftIsTold) {
     }
 }
 
+// Each line is told by its placemark's name as far as it stands before the line:
+// a name (or a CDATA section in it) that closes only after a line gives that
+// line no name and the next ones the whole name.
+TEST(RouteKml, ALineIsNamedByWhatStandsBeforeIt) {
+    const std::string line = "<LineString><coordinates>1,2 3,4</coordinates></LineString>";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> names;  // of the lines in order
+    } cases[] = {
+        {"a name closed after the first line", "<Placemark><name>Путь" + line + "</name>" + line, {"", "Путь" + line}},
+        {"a CDATA section closed after the first line", "<Placemark><name><![CDATA[a" + line + "]]></name>" + line,
+         {"", "a" + line}},
+        {"a CDATA section holding </name> over the first line",
+         "<Placemark><name><![CDATA[</name>" + line + "]]>x</name>" + line, {"", "</name>" + line + "x"}},
+        {"a placemark whose name follows its first line",
+         "<Placemark><name>A</name>" + line + "<Placemark>" + line + "<name>B&amp;</name>" + line, {"A", "", "B&"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> names;
+        for (const RouteKmlLine& l : ReadRouteKml(Kml(c.bytes)).Lines) names.push_back(l.Name);
+        EXPECT_EQ(names, c.names);
+    }
+}
+
 TEST(RouteKml, FilesWithoutPlainCoordinatesSayWhatTheyAre) {
     // A KMZ archive as map programs write it: the KML as doc.kml, deflated.
     const ScratchDir dir;

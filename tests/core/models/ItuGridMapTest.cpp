@@ -15,6 +15,7 @@
 
 #include "SyntheticItuMap.h"
 #include "TestData.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -129,6 +130,33 @@ TEST(ItuGridMapFile, AMapNamedFromTheWorkingFolderIsNamedByItsFullPath) {
     EXPECT_EQ(ErrorOf([] { ClimateZone("TropoClim.txt", 0, 0); }),
               "Карта климатических зон \"" + (std::filesystem::current_path() / "TropoClim.txt").string() +
                   "\" содержит 3 значений; ожидается 259200 (360 x 720 ячеек) или 260281 (361 x 721 узлов)");
+}
+
+// A long bad value is quoted by its first 40 characters, never cut inside one,
+// in the messages of the ITU-R maps and of the climate-zone map alike.
+TEST(ItuGridMapFile, ALongBadValueIsQuotedCutAtALetter) {
+    ScratchDir dir;
+    std::string value = "x";
+    for (int k = 0; k < 45; ++k) value += "Ж";  // byte 40 falls inside a letter
+    std::string shown = "x";
+    for (int k = 0; k < 39; ++k) shown += "Ж";
+    const std::string median = (dir.path() / "DN_Median.txt").string();
+    std::ofstream(median) << "1 2 3 4 5\n6 " << value << " 8 9 10\n11 12 13 14 15\n";
+    const std::string climate = (dir.path() / "TropoClim.txt").string();
+    std::ofstream(climate) << value << "\n";
+    const struct {
+        std::string message, expected;
+    } cases[] = {
+        {ErrorOf([&] { MapInterp(median, 90, 0, 0); }),
+         "Файл карты ITU-R \u00ab" + median + "\u00bb содержит не число на месте 7 (строка 2): \u00ab" + shown + "…\u00bb"},
+        {ErrorOf([&] { ClimateZone(climate, 0, 0); }),
+         "Файл карты ITU-R \u00ab" + climate + "\u00bb содержит не целое число на месте 1 (строка 1): \u00ab" + shown +
+             "…\u00bb"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.message, c.expected);
+        EXPECT_EQ(FirstInvalidUtf8(c.message), std::nullopt) << c.message;
+    }
 }
 
 TEST(ItuGridMapFile, InfinityNanAndWhatADoubleCannotHoldAreNotNumbers) {
