@@ -245,4 +245,36 @@ TEST_F(UnwritableTmp, TheRouteStopsNamingTheFolderTmpWithTheSystemsReason) {
     EXPECT_EQ(Read("tmp"), "not a folder");
 }
 
+TEST_F(UnwritableTmp, EachRouteTakesItsFolderAgainAndNamesTheReasonOfNow) {
+    CalculateRoutePreset(*form, "Copy A");
+    const auto failure = [](int error) {
+        return QString::fromStdString("Ошибка ввода-вывода: не удалось записать в папку " +
+                                      (fs::current_path() / "tmp").string() + " (" + SystemReason(error) + ")");
+    };
+    ASSERT_EQ(recorder.errors, QStringList{failure(ENOTDIR)});
+
+    fs::remove("tmp");
+    fs::create_symlink("tmp", "tmp");  // a loop
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, (QStringList{failure(ENOTDIR), failure(ELOOP)}));
+
+    fs::remove("tmp");
+    fs::create_directory("tmp");
+    form->Button17->click();
+    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_EQ(recorder.messages.back(), "Расчет окончен");
+    const fs::path own = form->ScratchFolder();
+    EXPECT_EQ(InTmp(), FolderAndLock(own));
+    const int points = form->state().RouteIn.PointCount;
+    ASSERT_GT(points, 1);
+    for (int k = 1; k <= points; ++k) EXPECT_GT(Read(own / (std::to_string(k) + ".bmp")).size(), 1000u) << k;
+
+    // tmp/ removed while the copy runs, its lock with it: the next route takes a lock again first.
+    fs::remove_all("tmp");
+    form->Button17->click();
+    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_EQ(InTmp(), FolderAndLock(form->ScratchFolder()));
+    EXPECT_TRUE(fs::exists(form->ScratchFolder() / (std::to_string(points) + ".bmp")));
+}
+
 }  // namespace
