@@ -92,14 +92,18 @@ TEST_F(Copies, AProgramStartedBesideKeepsThePicturesAndACrashedOnesFolderGoesAtT
     fs::create_directories("tmp/old");
 
     std::unique_ptr<QProcess> b = StartProgram();
-    // B has emptied tmp/ once what earlier runs left there is gone.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !fs::exists("tmp/1.bmp") && !fs::exists("tmp/old"); }, 60000));
+    const fs::path bFolder = FolderOf(*b);
+    // B has emptied tmp/ once only A's and B's folders and locks are left: what earlier
+    // runs left there is gone, and so are the locks B took to remove it.
+    std::set<std::string> bothOwn = FolderAndLock(a);
+    bothOwn.merge(FolderAndLock(bFolder));
+    std::set<std::string> inTmp;
+    const bool emptied = QTest::qWaitFor([&] {
+        inTmp = InTmp();
+        return inTmp == bothOwn && fs::is_directory(bFolder);
+    }, 120000);
+    ASSERT_TRUE(emptied) << ::testing::PrintToString(inTmp);
     EXPECT_EQ(Read(a / "1.bmp"), "A");
-    std::set<std::string> bOwns = InTmp();
-    for (const std::string& name : FolderAndLock(a)) bOwns.erase(name);
-    ASSERT_EQ(bOwns.size(), 2u);
-    const fs::path bFolder = fs::path("tmp") / *bOwns.begin();
-    EXPECT_TRUE(fs::is_directory(bFolder));
     Write(bFolder / "1.bmp", "B");
 
     b->kill();  // as in a crash: the folder and the lock stay behind
