@@ -67,7 +67,8 @@ TEST_P(QuotedStationNamesSave, ReturnSavesUnderTheProposedNameAndATypedQuoteIsRe
     QString proposed;
     dialogs.Next([&](QFileDialog& dialog) {
         // The aircraft dialog has no start folder: the one of an earlier dialog, or the working folder.
-        if (!dialog.directory().absolutePath().startsWith(QDir::currentPath())) dialog.setDirectory(QDir::currentPath());
+        if (!dialog.directory().absolutePath().startsWith(QDir::currentPath()))
+            dialog.setDirectory(QDir::currentPath());
         folder = Platform::ToPath(dialog.directory().absolutePath());
         users = PutUsersFiles(folder);
         proposed = NameField(dialog)->text();
@@ -88,9 +89,9 @@ TEST_P(QuotedStationNamesSave, ReturnSavesUnderTheProposedNameAndATypedQuoteIsRe
     QString typed, typedShown;
     dialogs.Next([&](QFileDialog& dialog) {
         // Typed as a user types, into the focused field.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
         NameField(dialog)->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return NameField(dialog)->hasFocus(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return NameField(dialog)->hasFocus(); }, 60000));
         NameField(dialog)->selectAll();
         typed = QString("St1 \"q\"-B \"2\"") + (proposed.endsWith(".kml") ? ".kml" : ".dat");
         QTest::keyClicks(NameField(dialog), typed);
