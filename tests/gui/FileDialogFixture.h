@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +33,31 @@ public:
 
 private:
     Platform::FileDialogRunner previous_;
+};
+
+// Lets the real file dialogs open, and acts on the next one once it is shown as the
+// active modal window (from inside its own event loop).
+class RealDialogs {
+public:
+    RealDialogs() {
+        previous_ = Platform::SetFileDialogRunner({});
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll_.stop();
+            act_(*dialog);
+        });
+    }
+    ~RealDialogs() { Platform::SetFileDialogRunner(previous_); }
+    void Next(std::function<void(QFileDialog&)> act) {
+        act_ = std::move(act);
+        poll_.start(10);
+    }
+
+private:
+    Platform::FileDialogRunner previous_;
+    std::function<void(QFileDialog&)> act_;
+    QTimer poll_;
 };
 
 // Records what would be handed to the browser; `opens` says whether the desktop takes it.

@@ -92,14 +92,18 @@ TEST_F(Copies, AProgramStartedBesideKeepsThePicturesAndACrashedOnesFolderGoesAtT
     fs::create_directories("tmp/old");
 
     std::unique_ptr<QProcess> b = StartProgram();
-    // B has emptied tmp/ once what earlier runs left there is gone.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !fs::exists("tmp/1.bmp") && !fs::exists("tmp/old"); }, 60000));
+    const fs::path bFolder = FolderOf(*b);
+    // B has emptied tmp/ once only A's and B's folders and locks are left: what earlier
+    // runs left there is gone, and so are the locks B took to remove it.
+    std::set<std::string> bothOwn = FolderAndLock(a);
+    bothOwn.merge(FolderAndLock(bFolder));
+    std::set<std::string> inTmp;
+    const bool emptied = QTest::qWaitFor([&] {
+        inTmp = InTmp();
+        return inTmp == bothOwn && fs::is_directory(bFolder);
+    }, 120000);
+    ASSERT_TRUE(emptied) << ::testing::PrintToString(inTmp);
     EXPECT_EQ(Read(a / "1.bmp"), "A");
-    std::set<std::string> bOwns = InTmp();
-    for (const std::string& name : FolderAndLock(a)) bOwns.erase(name);
-    ASSERT_EQ(bOwns.size(), 2u);
-    const fs::path bFolder = fs::path("tmp") / *bOwns.begin();
-    EXPECT_TRUE(fs::is_directory(bFolder));
     Write(bFolder / "1.bmp", "B");
 
     b->kill();  // as in a crash: the folder and the lock stay behind
@@ -243,6 +247,38 @@ TEST_F(UnwritableTmp, TheRouteStopsNamingTheFolderTmpWithTheSystemsReason) {
                                  " (" + SystemReason(ENOTDIR) + ")";
     EXPECT_EQ(recorder.errors, QStringList{QString::fromStdString(expected)});
     EXPECT_EQ(Read("tmp"), "not a folder");
+}
+
+TEST_F(UnwritableTmp, EachRouteTakesItsFolderAgainAndNamesTheReasonOfNow) {
+    CalculateRoutePreset(*form, "Copy A");
+    const auto failure = [](int error) {
+        return QString::fromStdString("Ошибка ввода-вывода: не удалось записать в папку " +
+                                      (fs::current_path() / "tmp").string() + " (" + SystemReason(error) + ")");
+    };
+    ASSERT_EQ(recorder.errors, QStringList{failure(ENOTDIR)});
+
+    fs::remove("tmp");
+    fs::create_symlink("tmp", "tmp");  // a loop
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, (QStringList{failure(ENOTDIR), failure(ELOOP)}));
+
+    fs::remove("tmp");
+    fs::create_directory("tmp");
+    form->Button17->click();
+    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_EQ(recorder.messages.back(), "Расчет окончен");
+    const fs::path own = form->ScratchFolder();
+    EXPECT_EQ(InTmp(), FolderAndLock(own));
+    const int points = form->state().RouteIn.PointCount;
+    ASSERT_GT(points, 1);
+    for (int k = 1; k <= points; ++k) EXPECT_GT(Read(own / (std::to_string(k) + ".bmp")).size(), 1000u) << k;
+
+    // tmp/ removed while the copy runs, its lock with it: the next route takes a lock again first.
+    fs::remove_all("tmp");
+    form->Button17->click();
+    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_EQ(InTmp(), FolderAndLock(form->ScratchFolder()));
+    EXPECT_TRUE(fs::exists(form->ScratchFolder() / (std::to_string(points) + ".bmp")));
 }
 
 }  // namespace

@@ -4,12 +4,22 @@
 
 #include "files/ClockReading.h"
 
+namespace {
+
+bool KeptInFileNamePart(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+#ifdef _WIN32
+    if (c == '\\') return false;
+#endif
+    return c != '/' && c != '"';
+}
+
+}  // namespace
+
 std::string FileNamePart(std::string_view text) {
     std::string part(text);
-    std::replace(part.begin(), part.end(), '/', '_');
-#ifdef _WIN32
-    std::replace(part.begin(), part.end(), '\\', '_');
-#endif
+    std::replace_if(part.begin(), part.end(), [](char c) { return !KeptInFileNamePart(c); }, '_');
     return part;
 }
 

@@ -5,7 +5,9 @@
 
 // A text typed by the user (a station name) as a part of a proposed file name:
 // kept as typed, but for "/", which would turn the name into a path into
-// another folder, and is written as "_".
+// another folder, the double quote, which the save dialog's name field reads as
+// the bounds of a name in a list of names, and the control bytes; each of them
+// is written as "_".
 std::string FileNamePart(std::string_view text);
 
 struct ClockReading;

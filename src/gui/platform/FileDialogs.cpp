@@ -3,12 +3,32 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+
+#include "platform/Messages.h"
 
 namespace Platform {
 namespace {
 
+// The name field reads text in double quotes as a list of names, "a" "b", and has
+// no way to write a quote inside a name: a save under a name holding one would
+// write another file, or replace one, unasked. Such a name is refused, and the dialog stays open.
+class QuoteSafeFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (acceptMode() == AcceptSave && name && name->text().contains(u'"')) {
+            ShowMessage(this, "В имени файла не должно быть кавычек (\"): введите имя без них");
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<QString> RunQtDialog(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent);
+    QuoteSafeFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (request.Kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

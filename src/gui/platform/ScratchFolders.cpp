@@ -47,27 +47,9 @@ namespace Platform {
 
 OwnScratchFolder::OwnScratchFolder(const fs::path& shared) {
     std::error_code ec;
-    const fs::path parent = fs::absolute(shared, ec);
-    fs::create_directories(parent, ec);
-    error_ = ec.value();
-    // Named after the process, numbered for further main windows of the same process
-    // and past the locks of running copies.
-    const std::string process = std::to_string(QCoreApplication::applicationPid());
-    for (int n = 1;; ++n) {
-        path_ = parent / (process + "-" + std::to_string(n));
-        std::unique_ptr<QLockFile> lock = LockOf(LockFileOf(path_));
-        if (lock->tryLock(0)) {
-            fs::remove_all(path_, ec);  // left by a crashed copy that had the same number
-            fs::create_directory(path_, ec);
-            if (!error_) error_ = ec.value();
-            lock_ = std::move(lock);
-            return;
-        }
-        if (lock->error() != QLockFile::LockFailedError) {
-            if (!error_) error_ = WhyNoLockFile(LockFileOf(path_));
-            return;
-        }
-    }
+    shared_ = fs::absolute(shared, ec);
+    path_ = NumberedFolder(1);
+    Own();  // a failure is told when the folder is first needed
 }
 
 OwnScratchFolder::~OwnScratchFolder() {
@@ -77,12 +59,42 @@ OwnScratchFolder::~OwnScratchFolder() {
     lock_->unlock();  // the lock goes last, so no copy takes the folder for left over
 }
 
-void OwnScratchFolder::Prepare() const {
-    if (error_)
-        throw std::runtime_error("Ошибка ввода-вывода: не удалось записать в папку " + FullPathText(path_.parent_path()) +
-                                 " (" + SystemReason(error_) + ")");
+int OwnScratchFolder::Own() {
     std::error_code ec;
-    fs::create_directories(path_, ec);
+    fs::create_directories(shared_, ec);
+    if (ec) return ec.value();
+    for (int n = 1;; ++n) {
+        path_ = NumberedFolder(n);
+        std::unique_ptr<QLockFile> lock = LockOf(LockFileOf(path_));
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            fs::remove_all(path_, ec);  // left by a crashed copy that had the same number
+            fs::create_directory(path_, ec);
+            return ec.value();
+        }
+        if (lock->error() != QLockFile::LockFailedError) return WhyNoLockFile(LockFileOf(path_));
+    }
+}
+
+// Named after the process, numbered for further main windows of the same process
+// and past the locks of running copies.
+fs::path OwnScratchFolder::NumberedFolder(int n) const {
+    return shared_ / (std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(n));
+}
+
+void OwnScratchFolder::Prepare() {
+    std::error_code ec;
+    if (lock_ && !fs::exists(LockFileOf(path_), ec)) lock_.reset();  // gone with tmp/: it guards nothing now
+    int error = 0;
+    if (lock_) {
+        fs::create_directories(path_, ec);
+        error = ec.value();
+    } else {
+        error = Own();
+    }
+    if (error)
+        throw std::runtime_error("Ошибка ввода-вывода: не удалось записать в папку " + FullPathText(shared_) + " (" +
+                                 SystemReason(error) + ")");
 }
 
 void EmptyUnownedScratch(const fs::path& shared) {

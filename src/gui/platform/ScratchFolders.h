@@ -19,19 +19,24 @@ public:
     OwnScratchFolder(const OwnScratchFolder&) = delete;
     OwnScratchFolder& operator=(const OwnScratchFolder&) = delete;
 
-    // The absolute path. When the shared folder takes no lock file (a read-only
+    // The absolute path. While the shared folder takes no lock file (a read-only
     // working folder) the path is still given, but nothing is made there.
     const std::filesystem::path& Path() const { return path_; }
 
     // Before a file is written into the folder: makes it again when something
-    // removed it. Throws std::runtime_error naming the shared folder with the
-    // system's reason when the folder and its lock could not be made at start.
-    void Prepare() const;
+    // removed it, and takes the lock and makes the folder when that failed before.
+    // Throws std::runtime_error naming the shared folder with the system's reason
+    // of now when the folder cannot be made.
+    void Prepare();
 
 private:
+    // Takes a lock and makes its folder, the shared one first; the system's error number, or 0.
+    int Own();
+    std::filesystem::path NumberedFolder(int n) const;
+
+    std::filesystem::path shared_;
     std::filesystem::path path_;
     std::unique_ptr<QLockFile> lock_;
-    int error_ = 0;  // the system's error number of the step that failed at start
 };
 
 // Deletes everything inside the shared folder that no running copy owns: what

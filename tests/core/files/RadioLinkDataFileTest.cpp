@@ -356,6 +356,12 @@ TEST(RadioLinkDataFile, ProposedNameHoldsNamesAndStamp) {
     EXPECT_EQ(RadioLinkBaseName(s, {2024, 1, 5, 9, 3, 7}), "Радиоканал-А-<Б&>_2024-1-5_9-3-7");
     s.LinkIn.Name1 = "../A/B";
     EXPECT_EQ(RadioLinkBaseName(s, {2024, 12, 31, 23, 59, 0}), "Радиоканал-.._A_B-<Б&>_2024-12-31_23-59-0");
+    // The save dialog reads text in double quotes as a list of names.
+    s.LinkIn.Name1 = "Ст1 \"q\"";
+    s.LinkIn.Name2 = std::string("B \"2\"\t\x7F\x01|*?\\:'", 14);
+    EXPECT_EQ(RadioLinkBaseName(s, {2024, 1, 5, 9, 3, 7}), "Радиоканал-Ст1 _q_-B _2____|*?\\:'_2024-1-5_9-3-7");
+    s.LinkIn.Name2 = std::string("a\0b", 3);
+    EXPECT_EQ(RadioLinkBaseName(s, {2024, 1, 5, 9, 3, 7}), "Радиоканал-Ст1 _q_-a_b_2024-1-5_9-3-7");
 }
 
 TEST(RadioLinkDataFile, PreparingToReadKeepsTheStationsAsChangeDetectors) {
