@@ -81,11 +81,16 @@ TEST_F(MissingTilesNoteRoom, TheLongestNoteTakesNoRoomFromThePagesInputs) {
             for (const std::string& name : *names) EXPECT_TRUE(recorder.messages[0].contains(name.c_str())) << name;
         }
         EXPECT_TRUE(note->isVisible());
-        EXPECT_GE(note->height(), 2 * note->fontMetrics().lineSpacing());  // a note of a few lines stays readable
+        // Three lines in the window's own print, within the page and clear of every input.
+        EXPECT_EQ(note->font().toString(), form->font().toString());
+        EXPECT_GE(note->height(), 3 * note->fontMetrics().lineSpacing());
+        const QRect noteBox(note->mapTo(page, QPoint(0, 0)), note->size());
+        EXPECT_TRUE(page->rect().contains(noteBox));
         EXPECT_EQ(form->size(), windowSize);
         const std::map<std::string, Placed> after = Inputs(page);
         for (const auto& [name, placed] : before) {
             EXPECT_EQ(after.at(name), placed) << name;
+            EXPECT_FALSE(placed.visible && placed.geometry.intersects(noteBox)) << name;
         }
         Platform::ClearMissingTilesNote(note);
         recorder.messages.clear();
