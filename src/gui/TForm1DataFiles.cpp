@@ -4,6 +4,7 @@
 #include "files/GroundAirDataFile.h"
 #include "files/RouteDataFile.h"
 #include "files/TropoDataFile.h"
+#include "platform/Messages.h"
 
 // "Тропосферный канал"
 
@@ -51,5 +52,7 @@ void TForm1::MenuItem9Click() {
             PageControl1->setCurrentIndex(4);
             ShowRoutePoints();
             SetID_5();
+            const std::string end = RouteEndNote(state_.RouteIn);
+            if (!end.empty()) Platform::ShowMessage(this, QString::fromStdString(end));
         });
 }

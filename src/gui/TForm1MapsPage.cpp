@@ -156,10 +156,10 @@ void TForm1::BuildMapsPage() {
     Label57->hide();
 
     // The missing-tiles note of the last build, in the corner below the margin
-    // legend and left of the ring step.
+    // legend and left of the ring step, as tall as its lines.
     MapsTilesNote = Platform::NewMissingTilesLabel("MapsTilesNote");
     place(MapsTilesNote, kLegendX, kBelowMapsY + 38);
-    MapsTilesNote->setFixedSize(kHeightMapX + 236 - kLegendX, 48);
+    MapsTilesNote->resize(kHeightMapX + 236 - kLegendX, MapsTilesNote->maximumHeight());
 
     BuildMapsControls();
 }

@@ -3,10 +3,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Form1Fixture.h"
@@ -41,10 +45,10 @@ std::map<std::string, Placed> Inputs(QWidget* page) {
     return inputs;
 }
 
-// The tiles of a link some 2,500 km long, many more of each kind than the note names.
-std::vector<std::string> Tiles(const char* kind) {
+// As many tiles as a link some 2,500 km long misses, many more than the note's lines hold.
+std::vector<std::string> Tiles(const char* kind, int count) {
     std::vector<std::string> names;
-    for (int k = 0; k < 40; ++k) names.push_back(std::string(kind) + "55E0" + std::to_string(10 + k));
+    for (int k = 0; k < count; ++k) names.push_back(std::string(kind) + "55E0" + std::to_string(10 + k));
     return names;
 }
 
@@ -68,21 +72,85 @@ TEST_F(MissingTilesNoteRoom, TheLongestNoteTakesNoRoomFromThePagesInputs) {
         const std::map<std::string, Placed> before = Inputs(page);
 
         Platform::MissingTilesNotice notice;
-        notice.Show(form.get(), note, Tiles("N"), Tiles("S"));
+        const std::vector<std::string> hgt = Tiles("N", 44), lcv = Tiles("S", 46);
+        notice.Show(form.get(), note, hgt, lcv);
         QApplication::processEvents();
         ASSERT_EQ(recorder.messages.size(), 1);
         EXPECT_EQ(note->toolTip(), recorder.messages[0]);  // the whole list, as in the box
-        EXPECT_TRUE(recorder.messages[0].contains("и ещё 28"));
+        for (const std::vector<std::string>* names : {&hgt, &lcv}) {
+            for (const std::string& name : *names) EXPECT_TRUE(recorder.messages[0].contains(name.c_str())) << name;
+        }
         EXPECT_TRUE(note->isVisible());
-        EXPECT_GE(note->height(), 2 * note->fontMetrics().lineSpacing());  // a note of a few lines stays readable
+        // Three lines in the window's own print, within the page and clear of every input.
+        EXPECT_EQ(note->font().toString(), form->font().toString());
+        EXPECT_GE(note->height(), 3 * note->fontMetrics().lineSpacing());
+        const QRect noteBox(note->mapTo(page, QPoint(0, 0)), note->size());
+        EXPECT_TRUE(page->rect().contains(noteBox));
         EXPECT_EQ(form->size(), windowSize);
         const std::map<std::string, Placed> after = Inputs(page);
         for (const auto& [name, placed] : before) {
             EXPECT_EQ(after.at(name), placed) << name;
+            EXPECT_FALSE(placed.visible && placed.geometry.intersects(noteBox)) << name;
         }
         Platform::ClearMissingTilesNote(note);
         recorder.messages.clear();
     }
+}
+
+// The main window in a working folder with the sample terrain tiles and the ITU-R maps.
+class LongPathNote : public Form1Test {
+protected:
+    void BeforeStart() override { PutSampleTilesAndMaps(); }
+};
+
+// The tile names a line of the note gives, in its order.
+std::vector<QString> NamedTiles(const QString& line) {
+    std::vector<QString> names;
+    for (const QRegularExpressionMatch& m : QRegularExpression("[NS]\\d\\d[EW]\\d\\d\\d").globalMatch(line))
+        names.push_back(m.captured());
+    return names;
+}
+
+// South to north, then west to east.
+bool SouthWestOf(const QString& a, const QString& b) {
+    const auto place = [](const QString& name) {
+        const int lat = name.mid(1, 2).toInt() * (name[0] == 'S' ? -1 : 1);
+        const int lon = name.mid(4, 3).toInt() * (name[3] == 'W' ? -1 : 1);
+        return std::tuple(lat, lon);
+    };
+    return place(a) < place(b);
+}
+
+TEST_F(LongPathNote, TheBoxAndTheTooltipNameEveryMissingTileInOrder) {
+    form->MenuItem13->trigger();  // "ДМВ"
+    EnterAndTab(form->Edit7, "55.95");  // station 1 in Scotland: a path of 2,500 km to station 2 near Moscow
+    EnterAndTab(form->Edit15, "-3.2");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    ASSERT_EQ(recorder.messages.size(), 1);
+    const QString box = recorder.messages[0];
+    EXPECT_EQ(form->LinkTilesNote->toolTip(), box);
+    EXPECT_EQ(form->LinkTilesNote->text(), box);
+
+    const QStringList lines = box.split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    const std::vector<QString> hgt = NamedTiles(lines[0]), lcv = NamedTiles(lines[1]);
+    EXPECT_EQ(hgt.size(), 44);
+    EXPECT_EQ(lcv.size(), 46);
+    for (const std::vector<QString>* names : {&hgt, &lcv}) {
+        // Each name once, in order.
+        EXPECT_TRUE(std::adjacent_find(names->begin(), names->end(), [](const QString& a, const QString& b) {
+                        return !SouthWestOf(a, b);
+                    }) == names->end());
+    }
+    // Only the two sample tiles ship, with heights alone.
+    std::vector<QString> lcvWithoutSamples = lcv;
+    std::erase_if(lcvWithoutSamples, [](const QString& name) { return name == "N55W004" || name == "N55W003"; });
+    EXPECT_EQ(lcvWithoutSamples, hgt);
+    EXPECT_EQ(lines[0], "Нет тайлов высот в GeoData/SRTM3: " + QStringList(hgt.begin(), hgt.end()).join(", ") +
+                            ". Высота в них принята равной 0 м.");
+    EXPECT_EQ(lines[1], "Нет тайлов подстилающей поверхности в GeoData/LCV: " +
+                            QStringList(lcv.begin(), lcv.end()).join(", ") + ". В них принято «Нет данных».");
 }
 
 }  // namespace

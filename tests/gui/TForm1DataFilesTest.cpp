@@ -14,6 +14,7 @@
 #include "files/RouteDataFile.h"
 #include "files/TropoDataFile.h"
 #include "files/WholeFile.h"
+#include "pages/route/RoutePoints.h"
 
 namespace {
 
@@ -212,6 +213,56 @@ TEST_F(DataFiles, NameFieldsTurnLineEndsIntoBlanks) {
         (form.get()->*c.Exit)();
         EXPECT_EQ(c.Stored(form->state()), "Стан ция  ");
         EXPECT_EQ((form.get()->*c.Edit)->text(), "Стан ция  ");
+    }
+}
+
+TEST_F(DataFiles, ARoutePointOutsideTheLatitudesEndsTheRouteAndTheUserIsTold) {
+    const struct {
+        const char* name;
+        double lat3;  // of point 3, in a list of points 0 to 5
+        int route;    // the points in use
+        const char* told;
+    } cases[] = {
+        {"south of -72", -80, 2,
+         "Трасса кончается перед точкой 3: ее широта -80 лежит вне диапазона от -72 до 82 градусов. "
+         "Точка 3 и следующие за ней не рассчитываются."},
+        {"north of 82", 82.25, 2,
+         "Трасса кончается перед точкой 3: ее широта 82.25 лежит вне диапазона от -72 до 82 градусов. "
+         "Точка 3 и следующие за ней не рассчитываются."},
+        {"on the southern bound", -72, 5, nullptr},
+        {"on the northern bound", 82, 5, nullptr},
+        {"the list's end at -90", -90, 2, nullptr},
+        {"the list's end at 0", 0, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RouteInput in;
+        for (int i = 0; i <= 5; ++i) {
+            in.PtLat[i] = 55.9 + 0.01 * i;
+            in.PtLon[i] = -3.2;
+        }
+        in.PtLat[3] = c.lat3;
+        const QString file = InFolder("route.dat");
+        WriteWholeFile(Platform::ToPath(file), RouteFileText(in));
+        dialogs.answers = {file};
+        recorder.messages.clear();
+        QStringList shownWhenTold;  // the page and point 3's latitude as the message comes
+        const Platform::MessageSink previous =
+            Platform::SetMessageSink([&](QWidget*, Platform::MessageKind, const QString& text) {
+                recorder.messages << text;
+                shownWhenTold << QString::number(form->PageControl1->currentIndex())
+                              << form->StringGrid1->item(2, 1)->text();
+            });
+        form->MenuItem9->trigger();
+        Platform::SetMessageSink(previous);
+        EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+        EXPECT_EQ(CountRoutePoints(form->state().RouteIn), c.route);  // the file is taken as it was
+        if (c.told) {
+            EXPECT_EQ(recorder.messages, QStringList{c.told});
+            EXPECT_EQ(shownWhenTold, QStringList({"4", QString::number(c.lat3)}));
+        } else {
+            EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("; ").toStdString();
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "AppState.h"
 #include "files/DataFileLines.h"
 #include "files/DefaultFileName.h"
+#include "pages/route/RoutePoints.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -32,3 +34,11 @@ std::string RouteFileText(const RouteInput& in) { return WriteDataFile(in, kLine
 RouteInput ParseRouteFile(std::string_view bytes, const RouteInput& base) { return ReadDataFile(bytes, base, kLines); }
 
 void ReadRouteFile(AppState& state, std::string_view bytes) { state.RouteIn = ParseRouteFile(bytes, state.RouteIn); }
+
+std::string RouteEndNote(const RouteInput& in) {
+    const int first = CountRoutePoints(in) + 1;  // the first point not in the route
+    if (first > RouteInput::MaxPoints || EndsPointList(in.PtLat[first])) return {};
+    const std::string point = std::to_string(first);
+    return "Трасса кончается перед точкой " + point + ": ее широта " + FormatGeneral(in.PtLat[first]) +
+           " лежит вне диапазона от -72 до 82 градусов. Точка " + point + " и следующие за ней не рассчитываются.";
+}

@@ -26,3 +26,9 @@ RouteInput ParseRouteFile(std::string_view bytes, const RouteInput& base);
 
 // Reads the file into RouteIn: all of it, or (on DataFileError) nothing.
 void ReadRouteFile(AppState& state, std::string_view bytes);
+
+// What the user is told when the route of the points read ends before their
+// list does: at its first point whose latitude lies outside -72 to 82 without
+// being the list's end mark, which is named with its latitude; neither it nor
+// a point after it is calculated. Empty when the route takes the whole list.
+std::string RouteEndNote(const RouteInput& in);

@@ -2,12 +2,9 @@
 
 namespace {
 
-// The names, a long list cut after its first kShownNames.
-constexpr std::size_t kShownNames = 12;
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
-    for (std::size_t k = 0; k < names.size() && k < kShownNames; ++k) text += (k ? ", " : "") + names[k];
-    if (names.size() > kShownNames) text += " и ещё " + std::to_string(names.size() - kShownNames);
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
     return text;
 }
 

@@ -2,12 +2,20 @@
 
 #include <QMessageBox>
 
+#include "platform/ScrolledMessageBox.h"
+
 namespace Platform {
 namespace {
 
+// A message box grows with its text and has no bound of its own: a text too
+// tall for the screen, such as a long list of tiles, scrolls in a bounded box.
 void ShowBox(QWidget* parent, MessageKind kind, const QString& text) {
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QStringLiteral("Orvena"), text, QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
+    if (!FitsMessageBox(parent, text)) {
+        ShowScrolledMessage(parent, icon, text);
+        return;
+    }
+    QMessageBox box(icon, QStringLiteral("Orvena"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

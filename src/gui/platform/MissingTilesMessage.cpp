@@ -1,7 +1,5 @@
 #include "platform/MissingTilesMessage.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -18,28 +16,13 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
     return names;
 }
 
-// The lines a laid-out note may take below its page's buttons, so that it never
-// takes room from the inputs above them.
+// The lines a note may take on its page, below its buttons or its maps, so that
+// it never takes room from the inputs.
 constexpr int kNoteLines = 3;
-
-// A label of fixed size takes the largest print, up to a point below the
-// window's own, in which its text fits; a laid-out label keeps its font.
-void FitFixedLabel(QLabel* label) {
-    if (label->minimumHeight() != label->maximumHeight()) return;
-    QFont font = QApplication::font(label);
-    font.setPointSizeF(font.pointSizeF() - 1);
-    const auto fits = [&] {
-        const QRect box(0, 0, label->width(), label->height());
-        return QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, label->text()).height() <= box.height();
-    };
-    while (font.pointSizeF() > 6 && !fits()) font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
-}
 
 void ShowNote(QLabel* pageNote, const QString& note) {
     pageNote->setText(note);
     pageNote->setToolTip(note);
-    FitFixedLabel(pageNote);
     pageNote->setVisible(!note.isEmpty());
 }
 

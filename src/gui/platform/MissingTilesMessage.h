@@ -24,10 +24,9 @@ private:
     std::set<std::pair<std::vector<std::string>, std::vector<std::string>>> told_;
 };
 
-// A page's label for the note: wrapped to the width the page gives it, a few
-// lines at most (a longer note is cut with "…"; its tooltip and the message box
-// hold it whole), hidden while empty. Given a fixed size, it takes a smaller
-// print where the note needs it.
+// A page's label for the note, in the window's font: wrapped to the width the
+// page gives it, three lines at most (a longer note is cut with "…"; its tooltip
+// and the message box hold it whole), hidden while empty.
 QLabel* NewMissingTilesLabel(const char* name);
 
 // Takes the note off the page, with the results it was written for.

@@ -6,7 +6,8 @@
 // Hands an address or a file to the desktop's web browser.
 namespace Platform {
 
-// True when the desktop took the address (a browser or another program opens it).
+// True when the desktop took the address (a browser or another program opens it):
+// its opener did not fail within a few seconds.
 using UrlOpenerFn = std::function<bool(const QUrl&)>;
 
 bool OpenUrl(const QUrl& url);

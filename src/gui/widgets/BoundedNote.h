@@ -4,7 +4,6 @@
 
 // A wrapped note of at most a given number of lines: a longer text shows its
 // first lines, the last of them cut with "…"; text() keeps the whole text.
-// A fixed size set later takes the place of that bound.
 class BoundedNote : public QLabel {
 public:
     explicit BoundedNote(int maxLines);
