@@ -233,8 +233,8 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
     char c = 0;
     ASSERT_EQ(::read(waiting[0], &c, 1), 1);
     const std::set<std::string> running = Entries(dir.path());
-    // Its hidden folder, the picture folder, its own folder and pictures.
-    ASSERT_EQ(running.size(), 1u + 1u + 1u + 5u) << testing::PrintToString(running);
+    // Its hidden folder and the mark it holds locked, the picture folder, its own folder and pictures.
+    ASSERT_EQ(running.size(), 1u + 1u + 1u + 1u + 5u) << testing::PrintToString(running);
 
     SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
     std::set<std::string> entries = Entries(dir.path());

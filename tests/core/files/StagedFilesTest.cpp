@@ -32,8 +32,8 @@ TEST(StagedFiles, FilesTakeTheirNewContentsOnlyTogetherOnCommit) {
     const fs::path folder = dir.path() / "отчет_files";
     WriteWholeFile(page, "old page");
     WriteWholeFile(picture, "old picture");
-    fs::create_directories(folder / "старая");
-    WriteWholeFile(folder / "старая" / "1.bmp", "of an earlier report");
+    fs::create_directories(folder / "Ab12Cd");
+    WriteWholeFile(folder / "Ab12Cd" / "1.bmp", "of an earlier report");
     WriteWholeFile(folder / "9.bmp", "of an earlier version");
     fs::path first;
     {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// Writes `bytes` to the new file `file`, with the mode a new file gets, and
+// waits until they are on the disk: 0, or the system's error number (then no
+// file is left). `target` is the file it stands for, the one the hook is told of.
+int WriteNewFile(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view bytes);
