@@ -14,11 +14,13 @@
 #include "AppState.h"
 #include "InterruptedSaves.h"
 #include "TestData.h"
+#include "errors/FileError.h"
 #include "files/FileChanges.h"
 #include "files/ReportFiles.h"
 #include "files/ReportText.h"
 #include "files/RouteReport.h"
 #include "files/StagedFiles.h"
+#include "files/StagedReport.h"
 #include "files/WholeFile.h"
 
 namespace {
@@ -49,7 +51,17 @@ void SaveRouteReport(const AppState& state, const fs::path& source, const fs::pa
     const ReportFiles files{base};
     StagedFiles staged;
     const std::string folder = CopyRoutePictures(state, source, files.PictureFolder(), staged);
-    staged.Add(files.Page(), ReportFileText(RouteReportLines(state, kClock, folder)));
+    StageReportPage(staged, files, ReportFileText(RouteReportLines(state, kClock, folder)));
+    staged.Commit();
+}
+
+// Saves a one-picture report as the report menu does: with its picture when
+// `picture` holds one, else the page alone.
+void SaveChartReport(const fs::path& base, const std::string& page, const std::optional<std::string>& picture) {
+    const ReportFiles files{base};
+    StagedFiles staged;
+    if (picture) staged.Add(files.Picture(), *picture);
+    StageReportPage(staged, files, page);
     staged.Commit();
 }
 
@@ -248,6 +260,72 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
     SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
     CheckRouteReport(dir.path(), "r", true);
     EXPECT_EQ(Entries(dir.path()).size(), 2u + 1u + 2u);
+}
+
+TEST(ReportSaves, TheUsersOwnEntriesStayWhateverTheirNames) {
+    const ScratchDir sources, dir;
+    const fs::path& f = dir.path();
+    const AppState route = Route("Новая", 2, sources.path());
+    // Entries of the user's, named as a save names its own, some in their very shape.
+    fs::create_directories(f / ".orvena-notes");
+    WriteWholeFile(f / ".orvena-notes" / "important.txt", "notes");
+    WriteWholeFile(f / ".orvena-config", "config");
+    fs::create_directories(f / ".orvena-Ab12Cd");
+    WriteWholeFile(f / ".orvena-Ab12Cd" / "important.txt", "mine");
+    fs::create_directories(f / "elsewhere");
+    WriteWholeFile(f / "elsewhere" / "0", "mine too");
+    fs::create_directory_symlink("elsewhere", f / ".orvena-Zz99Zz");
+    const fs::path pictures = f / ".orvena-r_files";
+    fs::create_directories(pictures / "Xy12Zw");
+    WriteWholeFile(pictures / "notes.txt", "notes");
+    WriteWholeFile(pictures / "Xy12Zw" / "notes.txt", "notes");
+    fs::create_directory_symlink("../elsewhere", pictures / "Qq11Qq");
+    const std::set<std::string> users = Entries(f);
+
+    for (int round = 0; round < 2; ++round) {
+        WriteWholeFile(f / "ид.dat", "data");
+        SaveChartReport(f / "линк", "page", "picture");
+        SaveRouteReport(route, sources.path(), f / ".orvena-r");
+    }
+    std::set<std::string> entries = Entries(f);
+    for (const std::string& e : users) EXPECT_TRUE(entries.contains(e)) << e;
+    EXPECT_EQ(ReadWholeFile(f / ".orvena-notes" / "important.txt"), "notes");
+    EXPECT_EQ(ReadWholeFile(f / ".orvena-Ab12Cd" / "important.txt"), "mine");
+    EXPECT_EQ(ReadWholeFile(f / "elsewhere" / "0"), "mine too");
+    // The report named as a save's folder keeps its pictures.
+    const std::optional<std::string> page = ReadWholeFile(f / ".orvena-r.htm");
+    ASSERT_TRUE(page);
+    const std::vector<std::string> addresses = PicturePaths(*page);
+    ASSERT_EQ(addresses.size(), 2u);
+    for (std::size_t k = 1; k <= 2; ++k) EXPECT_EQ(ReadWholeFile(f / addresses[k - 1]), "Новая " + std::to_string(k));
+    for (const std::string& e : users) entries.erase(e);
+    const std::string own = fs::path(addresses[0]).parent_path().string();
+    EXPECT_EQ(entries, (std::set<std::string>{"ид.dat", "линк.htm", "линк.bmp", ".orvena-r.htm", own, own + "/1.bmp",
+                                              own + "/2.bmp"}));
+}
+
+TEST(ReportSaves, APictureFolderLinkedToNothingStopsTheSaveWithItsReason) {
+    const ScratchDir sources, dir;
+    const AppState route = Route("Новая", 2, sources.path());
+    fs::create_directory_symlink("нет такой", dir.path() / "r_files");
+    // In a child that the alarm ends should the save never end.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        try {
+            SaveRouteReport(route, sources.path(), dir.path() / "r");
+        } catch (const FileError& e) {
+            const bool named = e.Cause() == "не удалось записать файл " + (dir.path() / "r_files" / "1.bmp").string() +
+                                                " (нет такого файла или папки)";
+            ::_exit(named ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save did not end";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: another message";
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"r_files"});
 }
 
 }  // namespace
