@@ -16,6 +16,7 @@
 #include "TestData.h"
 #include "errors/FileError.h"
 #include "files/FileChanges.h"
+#include "WriteFaults.h"
 #include "files/ReportFiles.h"
 #include "files/ReportText.h"
 #include "files/RouteReport.h"
@@ -326,6 +327,86 @@ TEST(ReportSaves, APictureFolderLinkedToNothingStopsTheSaveWithItsReason) {
     ASSERT_TRUE(WIFEXITED(status)) << "the save did not end";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: another message";
     EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"r_files"});
+}
+
+TEST(ReportSaves, AFailedRouteReportNamesItsOwnFileAndLeavesNoFolder) {
+    const ScratchDir sources;
+    AppState route = Route("Новая", 2, sources.path());
+    {
+        const ScratchDir dir;
+        const FailingWrites full("2.bmp", ENOSPC);
+        try {
+            SaveRouteReport(route, sources.path(), dir.path() / "r");
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Cause(), "не удалось записать файл " + (dir.path() / "r_files" / "2.bmp").string() +
+                                     " (на диске нет места)");
+        }
+        EXPECT_EQ(Entries(dir.path()), std::set<std::string>{});
+    }
+    route.Calculated.RoutePointsDone = 0;  // no point calculated: no picture
+    const ScratchDir dir;
+    const FailingChanges refused(FileChange::Rename, "r.htm", EPERM);
+    EXPECT_THROW(SaveRouteReport(route, sources.path(), dir.path() / "r"), FileError);
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{});
+}
+
+TEST(ReportSaves, AfterAReportOnlyWhatItsPageLinksIsLeftOfItsNames) {
+    const ScratchDir sources;
+    const AppState route = Route("Старая", 5, sources.path());
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> old;
+        std::optional<std::string> picture;  // of the new report
+        std::set<std::string> left;
+    } cases[] = {
+        {"a one-picture report saved again without its picture",
+         [](const fs::path& f) { SaveChartReport(f / "r", "old page", "old picture"); }, std::nullopt, {"r.htm"}},
+        {"a one-picture report over a route report",
+         [&](const fs::path& f) { SaveRouteReport(route, sources.path(), f / "r"); }, "picture", {"r.htm", "r.bmp"}},
+        {"a route report over a one-picture report",
+         [](const fs::path& f) { SaveChartReport(f / "r", "old page", "old picture"); }, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool newRoute = c.left.empty();
+        const auto save = [&](const fs::path& f) {
+            if (newRoute)
+                SaveRouteReport(route, sources.path(), f / "r");
+            else
+                SaveChartReport(f / "r", "new page", c.picture);
+        };
+        const auto prepare = [&](const fs::path& f) {
+            c.old(f);
+            WriteWholeFile(f / "r.htm.partAb12Cd", "a former version's temporary");
+            WriteWholeFile(f / "r.htm.part-notes", "the user's");
+        };
+        // A refused rename puts all back.
+        {
+            const ScratchDir dir;
+            prepare(dir.path());
+            const std::set<std::string> before = Entries(dir.path());
+            const FailingChanges refused(FileChange::Rename, "r.htm", EPERM);
+            EXPECT_THROW(save(dir.path()), FileError);
+            EXPECT_EQ(Entries(dir.path()), before);
+        }
+        EndBeforeEveryStep(prepare, save, [&](const fs::path& f, const SaveEnd& end) {
+            const std::string page = ReadWholeFile(f / "r.htm").value_or("");
+            // An old route page has all its pictures until the new page replaced it.
+            if (page.find("Старая") != std::string::npos) CheckRouteReport(f, "r", false);
+            if (!end.Completed) return;
+            std::set<std::string> left = {"r.htm.part-notes"};
+            if (newRoute) {
+                CheckRouteReport(f, "r", false);
+                for (const std::string& e : Entries(f))
+                    if (e.starts_with("r_files") || e == "r.htm") left.insert(e);
+            } else {
+                EXPECT_EQ(page, "new page");
+                left.insert(c.left.begin(), c.left.end());
+            }
+            EXPECT_EQ(Entries(f), left);
+        });
+    }
 }
 
 }  // namespace
