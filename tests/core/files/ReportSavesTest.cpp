@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -407,6 +410,94 @@ TEST(ReportSaves, AfterAReportOnlyWhatItsPageLinksIsLeftOfItsNames) {
             EXPECT_EQ(Entries(f), left);
         });
     }
+}
+
+// Runs `save` in a child process: returns its pid. It exits with 0 when the save went through.
+pid_t SaveInChild(const std::function<void()>& save) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    try {
+        save();
+    } catch (...) {
+        ::_exit(1);
+    }
+    ::_exit(0);
+}
+
+int ExitCode(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ReportSaves, TwoCopiesSavingOneReportAtOnceLeaveOneWholeReport) {
+    const ScratchDir sources, dir;
+    const AppState old = Route("Старая", 5, sources.path() / "old"), cut = Route("Новая", 2, sources.path() / "new");
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<pid_t> copies;
+        for (const bool first : {true, false})
+            copies.push_back(SaveInChild([&] {
+                // Random delays between the changes, so that the two copies' changes meet in every order.
+                std::mt19937 random(static_cast<unsigned>(round * 2 + first));
+                SetFileChangeHook([&](FileChange, const fs::path&) {
+                    if (random() % 3 == 0) ::usleep(random() % 2000);
+                    return 0;
+                });
+                for (int save = 0; save < 4; ++save)
+                    SaveRouteReport(first ? old : cut, sources.path() / (first ? "old" : "new"), dir.path() / "r");
+            }));
+        for (const pid_t copy : copies) EXPECT_EQ(ExitCode(copy), 0);
+        // One of the two reports, whole, and nothing else: no picture folder of the other.
+        EXPECT_TRUE(CheckRouteReport(dir.path(), "r", true));
+    }
+}
+
+TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
+    const ScratchDir dir;
+    int made[2], go[2];
+    ASSERT_EQ(::pipe(made), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    // One copy stops with its staging folder made, before it marks it.
+    const pid_t maker = SaveInChild([&] {
+        SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            if (change == FileChange::Write && file.parent_path().parent_path() == dir.path() &&
+                file.filename() != "0") {
+                char c = 'm';
+                if (::write(made[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
+            }
+            return 0;
+        });
+        WriteWholeFile(dir.path() / "первый.dat", "first");
+    });
+    char c = 0;
+    ASSERT_EQ(::read(made[0], &c, 1), 1);
+    // The other saves into the same folder: it lets the first go on once it
+    // waits for the folder's lock, or, when that is free, once it has cleaned the folder.
+    bool released = false;
+    const auto release = [&] {
+        if (released) return;
+        released = true;
+        char g = 'g';
+        if (::write(go[1], &g, 1) != 1) ADD_FAILURE() << "no pipe";
+    };
+    {
+        const ChangeHook watching([&](FileChange change, const fs::path& file) {
+            if (change == FileChange::Lock && file == dir.path()) {
+                const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (::flock(fd, LOCK_EX | LOCK_NB) != 0) release();
+                ::close(fd);
+            }
+            if (change == FileChange::MakeFolder) release();
+            return 0;
+        });
+        WriteWholeFile(dir.path() / "второй.dat", "second");
+    }
+    release();
+    EXPECT_EQ(ExitCode(maker), 0);
+    EXPECT_EQ(ReadWholeFile(dir.path() / "первый.dat"), "first");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "второй.dat"), "second");
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"первый.dat", "второй.dat"}));
 }
 
 }  // namespace
