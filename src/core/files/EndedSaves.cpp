@@ -85,17 +85,25 @@ void CheckLock(const FolderLock& lock, const fs::path& folder) {
 
 // Removes the staging folder `staging` when its save ended, its mark held meanwhile.
 void RemoveWhenEnded(const fs::path& staging, bool folderLocked) {
+    std::error_code ec;
+    if (fs::is_empty(staging, ec) && !ec) {
+        // Nothing to lose: a save that is making it finds it gone and makes another.
+        ChangeFile(FileChange::Remove, staging, [&] { return ::rmdir(staging.c_str()); });
+        return;
+    }
     EndedMark mark;
     bool whole = false;
     const EndedMark::State state = mark.Take(staging, whole);
     if (state == EndedMark::State::Running || state == EndedMark::State::Unknown) return;
-    // A mark not yet (wholly) written is a save being made, unless the folder's lock keeps saves from making one.
-    const bool proved = state == EndedMark::State::Ended && whole;
-    if (!proved && !folderLocked) return;
+    // Unlocked, the mark is a save's that ended, or one that is being made and
+    // then makes another; unmarked, the folder is a former version's, which
+    // ended unless the folder's lock keeps saves from making one.
+    const bool marked = state == EndedMark::State::Ended;
+    if (!marked && !folderLocked) return;
     const bool fits = HoldsOnly(staging, [&](const std::string& name, Kind kind) {
         if (name == kStagingMarkName) return kind == Kind::File;
-        // A proved save's old files may be folders (a picture folder it replaced).
-        return IsStagedName(name) && (kind == Kind::File || (proved && kind == Kind::Folder));
+        // A marked save's old files may be folders (a picture folder it replaced).
+        return IsStagedName(name) && (kind == Kind::File || (marked && whole && kind == Kind::Folder));
     });
     if (fits) RemoveEntry(staging);
 }

@@ -19,7 +19,8 @@ public:
     ~StagingFolder();
 
     // Makes the folder in `parent`, which `parentLock` must stand for (so that
-    // a save cleaning `parent` under that lock never finds it half made),
+    // a save cleaning `parent` under that lock never finds it half made; where
+    // the lock is refused, a folder removed while half made is made again),
     // marks it and locks it: 0, or the system's error number. Its mode is
     // `mode` less the umask, as mkdir gives it. Throws std::logic_error when
     // `parentLock` is not a lock of `parent`.
@@ -31,6 +32,9 @@ public:
     void Remove();
 
 private:
+    // Marks and locks the new folder `folder`: 0, or the system's error number (ENOENT when it was removed meanwhile).
+    int Mark(const std::filesystem::path& folder);
+
     std::filesystem::path path_;
     int mark_ = -1;
 };

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -424,6 +425,14 @@ pid_t SaveInChild(const std::function<void()>& save) {
     ::_exit(0);
 }
 
+// Whether folders can be locked where `folder` is (not on a network file system).
+bool FolderLocksWork(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool works = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return works;
+}
+
 int ExitCode(pid_t child) {
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -448,21 +457,25 @@ TEST(ReportSaves, TwoCopiesSavingOneReportAtOnceLeaveOneWholeReport) {
                     SaveRouteReport(first ? old : cut, sources.path() / (first ? "old" : "new"), dir.path() / "r");
             }));
         for (const pid_t copy : copies) EXPECT_EQ(ExitCode(copy), 0);
-        // One of the two reports, whole, and nothing else: no picture folder of the other.
-        EXPECT_TRUE(CheckRouteReport(dir.path(), "r", true));
+        // One of the two reports, whole, and nothing else: no picture folder
+        // of the other (where the picture folder cannot be locked, the next
+        // save removes what the other left).
+        EXPECT_TRUE(CheckRouteReport(dir.path(), "r", FolderLocksWork(dir.path())));
     }
 }
 
 TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
     const ScratchDir dir;
+    if (!FolderLocksWork(dir.path())) GTEST_SKIP() << "folders cannot be locked here";
     int made[2], go[2];
     ASSERT_EQ(::pipe(made), 0);
     ASSERT_EQ(::pipe(go), 0);
     // One copy stops with its staging folder made, before it marks it.
     const pid_t maker = SaveInChild([&] {
         SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            static bool stopped = false;
             if (change == FileChange::Write && file.parent_path().parent_path() == dir.path() &&
-                file.filename() != "0") {
+                file.filename() != "0" && !std::exchange(stopped, true)) {
                 char c = 'm';
                 if (::write(made[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
             }
@@ -472,6 +485,10 @@ TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
     });
     char c = 0;
     ASSERT_EQ(::read(made[0], &c, 1), 1);
+    const std::set<std::string> making = Entries(dir.path());
+    ASSERT_EQ(making.size(), 1u);
+    const fs::path staging = dir.path() / *making.begin();
+    bool removed = false;
     // The other saves into the same folder: it lets the first go on once it
     // waits for the folder's lock, or, when that is free, once it has cleaned the folder.
     bool released = false;
@@ -489,11 +506,13 @@ TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
                 ::close(fd);
             }
             if (change == FileChange::MakeFolder) release();
+            if (change == FileChange::Remove && file == staging) removed = true;
             return 0;
         });
         WriteWholeFile(dir.path() / "второй.dat", "second");
     }
     release();
+    EXPECT_FALSE(removed) << "the first copy's folder was taken for a dead save's";
     EXPECT_EQ(ExitCode(maker), 0);
     EXPECT_EQ(ReadWholeFile(dir.path() / "первый.dat"), "first");
     EXPECT_EQ(ReadWholeFile(dir.path() / "второй.dat"), "second");
