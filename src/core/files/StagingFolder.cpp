@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Fresh names that all exist already are given up after this many.
-constexpr int kNameTries = 100;
+// A folder is made again this many times at most.
+constexpr int kTries = 100;
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -40,29 +40,38 @@ StagingFolder::~StagingFolder() {
 int StagingFolder::Make(const FolderLock& parentLock, const fs::path& parent, unsigned mode) {
     if (!parentLock.Covers(parent)) throw std::logic_error("a staging folder made without its parent's lock");
     std::random_device random;
-    fs::path folder;
     int error = EEXIST;
-    for (int tries = 0; tries < kNameTries && error == EEXIST; ++tries) {
-        folder = parent / FreshName(kStagingPrefix, random);
+    // Made again under another name when the name exists, or when a save that
+    // could not lock `parent` removed the folder while it was being marked.
+    for (int tries = 0; tries < kTries && (error == EEXIST || error == ENOENT); ++tries) {
+        const fs::path folder = parent / FreshName(kStagingPrefix, random);
         error = ChangeFile(FileChange::MakeFolder, parent, [&] { return ::mkdir(folder.c_str(), mode); });
+        if (error == 0) error = Mark(folder);
     }
-    if (error != 0) return error;
+    return error;
+}
+
+int StagingFolder::Mark(const fs::path& folder) {
     const fs::path mark = folder / kStagingMarkName;
     int fd = -1;
-    error = ChangeFile(FileChange::Write, mark, [&] {
+    int error = ChangeFile(FileChange::Write, mark, [&] {
         fd = ::open(mark.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         return fd < 0 ? -1 : 0;
     });
-    // Locked before it is marked: a save that finds the mark finds it locked.
+    // Locked before it is marked: a save that finds the whole mark finds it locked.
     if (error == 0) {
         error = LockDescriptor(fd, mark, true);
         if (LockRefused(error)) error = 0;
     }
     if (error == 0) error = WriteAll(fd, kStagingMarkText);
+    struct stat held{}, named{};
+    if (error == 0 && (::fstat(fd, &held) != 0 || ::stat(mark.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
+                       held.st_dev != named.st_dev))
+        error = ENOENT;  // removed while it was being marked
     if (error != 0) {
         if (fd >= 0) ::close(fd);
         std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        if (error != ENOENT) fs::remove_all(folder, ignored);
         return error;
     }
     path_ = folder;
