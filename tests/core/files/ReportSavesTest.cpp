@@ -207,13 +207,23 @@ TEST(ReportSaves, ADataFileIsOldOrNewWhereverTheSaveEnds) {
 
 TEST(ReportSaves, ANameAsLongAsANameMayBeSaves) {
     const ScratchDir sources, dir;
-    std::string base;
-    for (int letter = 0; letter < 122; ++letter) base += "ж";
-    const AppState route = Route("Новая", 2, sources.path());
-    SaveRouteReport(route, sources.path(), dir.path() / base);  // a page name of 248 bytes
-    EXPECT_EQ(CheckRouteReport(dir.path(), base, true), "Новая");
-    WriteWholeFile(dir.path() / (base + ".dat"), "data");
-    EXPECT_EQ(ReadWholeFile(dir.path() / (base + ".dat")), "data");
+    // A name of exactly `bytes` bytes, in two-byte letters.
+    const auto named = [](std::size_t bytes) {
+        std::string name;
+        while (name.size() + 2 <= bytes) name += "ж";
+        return name.size() < bytes ? name + "a" : name;
+    };
+    const std::string data = named(255), chart = named(255 - 4), route = named(255 - 6);
+    ASSERT_EQ(data.size(), 255u);
+    WriteWholeFile(dir.path() / data, "data");
+    EXPECT_EQ(ReadWholeFile(dir.path() / data), "data");
+    SaveChartReport(dir.path() / chart, "page", "picture");  // name.htm and name.bmp of 255 bytes
+    EXPECT_EQ(ReadWholeFile(dir.path() / (chart + ".htm")), "page");
+    EXPECT_EQ(ReadWholeFile(dir.path() / (chart + ".bmp")), "picture");
+    const ScratchDir routes;
+    SaveRouteReport(Route("Новая", 2, sources.path()), sources.path(), routes.path() / route);  // name_files of 255
+    EXPECT_EQ(CheckRouteReport(routes.path(), route, true), "Новая");
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{data, chart + ".htm", chart + ".bmp"}));
 }
 
 TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
