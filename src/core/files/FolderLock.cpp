@@ -16,14 +16,18 @@ namespace {
 // A folder that keeps being removed between its making and its lock is given up after this many tries.
 constexpr int kMakingTries = 100;
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_ino == b.st_ino && a.st_dev == b.st_dev; }
-
 bool IsLink(const fs::path& path) {
     struct stat status{};
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 }  // namespace
+
+bool IsOpenAt(int fd, const fs::path& path) {
+    struct stat open{}, named{};
+    return fd >= 0 && ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+           open.st_dev == named.st_dev;
+}
 
 bool LockRefused(int error) { return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
@@ -41,10 +45,7 @@ int FolderLock::Lock(const fs::path& folder, Wait wait) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = LockDescriptor(fd, folder, wait == Wait::Yes);
-    struct stat held{}, now{};
-    if (error == 0 &&
-        (::fstat(fd, &held) != 0 || ::stat(folder.c_str(), &now) != 0 || !SameFile(held, now)))
-        error = ENOENT;  // removed (or replaced) by the save that held it
+    if (error == 0 && !IsOpenAt(fd, folder)) error = ENOENT;  // removed (or replaced) by the save that held it
     if (error != 0 && !LockRefused(error)) {
         ::close(fd);
         return error;
@@ -66,10 +67,7 @@ int FolderLock::LockMaking(const fs::path& folder) {
     return error;
 }
 
-bool FolderLock::Covers(const fs::path& folder) const {
-    struct stat held{}, named{};
-    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(folder.c_str(), &named) == 0 && SameFile(held, named);
-}
+bool FolderLock::Covers(const fs::path& folder) const { return IsOpenAt(fd_, folder); }
 
 void FolderLock::Release() {
     if (fd_ >= 0) ::close(fd_);

@@ -12,6 +12,9 @@ bool LockRefused(int error);
 // (EWOULDBLOCK when another holds it and `wait` is false).
 int LockDescriptor(int fd, const std::filesystem::path& file, bool wait);
 
+// Whether the open file `fd` is the one at `path` (not removed or replaced since it was opened).
+bool IsOpenAt(int fd, const std::filesystem::path& path);
+
 // An exclusive lock of a folder, held while the object lives. The kernel drops
 // it when the process ends, however it ends. Where the file system refuses
 // locks of folders, the object still stands for the folder but holds nothing.

@@ -9,18 +9,22 @@
 
 namespace fs = std::filesystem;
 
-int WriteNewFile(const fs::path& file, const fs::path& target, std::string_view bytes) {
-    if (const int injected = BeforeFileChange(FileChange::Write, target)) return injected;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    int error = 0;
-    while (error == 0 && !bytes.empty()) {
+int WriteAllOf(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written >= 0)
             bytes.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
-            error = errno;
+            return errno;
     }
+    return 0;
+}
+
+int WriteNewFile(const fs::path& file, const fs::path& target, std::string_view bytes) {
+    if (const int injected = BeforeFileChange(FileChange::Write, target)) return injected;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int error = WriteAllOf(fd, bytes);
     // On the disk before it can take the name of a file it replaces.
     if (error == 0) error = ChangeFile(FileChange::Sync, target, [&] { return ::fdatasync(fd); });
     if (::close(fd) != 0 && error == 0) error = errno;

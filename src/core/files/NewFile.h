@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string_view>
 
+// Writes all of `bytes` to the open file `fd`: 0, or the system's error number.
+int WriteAllOf(int fd, std::string_view bytes);
+
 // Writes `bytes` to the new file `file`, with the mode a new file gets, and
 // waits until they are on the disk: 0, or the system's error number (then no
 // file is left). `target` is the file it stands for, the one the hook is told of.

@@ -14,15 +14,10 @@
 #include "files/FileChanges.h"
 #include "files/FolderLock.h"
 #include "files/FolderSync.h"
+#include "files/Folders.h"
 #include "files/NewFile.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path FolderOf(const fs::path& file) { return file.parent_path().empty() ? fs::path(".") : file.parent_path(); }
-
-}  // namespace
 
 StagedFiles::~StagedFiles() {
     pictures_.reset();  // its folder counts as running while the staging folder is there

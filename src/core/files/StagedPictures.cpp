@@ -12,6 +12,7 @@
 #include "files/FileChanges.h"
 #include "files/FolderLock.h"
 #include "files/FolderSync.h"
+#include "files/Folders.h"
 #include "files/NewFile.h"
 
 namespace fs = std::filesystem;
@@ -48,10 +49,6 @@ StagedPictures::~StagedPictures() {
     if (folder.Lock(folder_, FolderLock::Wait::Yes) == 0) RemoveEmptyFolder(folder, folder_);
 }
 
-fs::path StagedPictures::PageFolder() const {
-    return folder_.parent_path().empty() ? fs::path(".") : folder_.parent_path();
-}
-
 fs::path StagedPictures::Add(const std::string& name, std::string_view bytes) {
     const fs::path shown = folder_ / name;
     for (int tries = 0; !made_ && tries < kMakingTries; ++tries) {
@@ -80,9 +77,9 @@ void StagedPictures::Commit(const std::function<void()>& commit) {
     }
     // Found before the page's rename, so that a save committing at the same
     // time without a lock never loses the folder of the page renamed after its own.
-    const std::vector<std::string> ended = EndedPictureSaves(folder, folder_, PageFolder(), made_ ? ownName_ : "");
+    const std::vector<std::string> ended = EndedPictureSaves(folder, folder_, FolderOf(folder_), made_ ? ownName_ : "");
     commit();
     made_ = false;
-    RemoveEndedPictureSaves(folder, folder_, PageFolder(), ended);
+    RemoveEndedPictureSaves(folder, folder_, FolderOf(folder_), ended);
     RemoveEmptyFolder(folder, folder_);
 }

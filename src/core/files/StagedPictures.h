@@ -33,8 +33,6 @@ public:
     void Commit(const std::function<void()>& commit);
 
 private:
-    std::filesystem::path PageFolder() const;
-
     std::filesystem::path folder_;
     std::string ownName_;
     bool made_ = false;  // this save's folder is there and not yet committed

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "files/Folders.h"
 #include "files/SaveFolderNames.h"
 #include "files/StagedFiles.h"
 
@@ -13,7 +14,7 @@ void StageReportPage(StagedFiles& staged, const ReportFiles& files, std::string_
     if (!staged.Holds(picture) && fs::is_regular_file(fs::symlink_status(picture, ec))) staged.RemoveOnCommit(picture);
     if (!staged.HasPictures() && fs::is_directory(fs::symlink_status(pictures, ec))) staged.RemoveOnCommit(pictures);
     const fs::path pageFile = files.Page();
-    const fs::path folder = pageFile.parent_path().empty() ? fs::path(".") : pageFile.parent_path();
+    const fs::path folder = FolderOf(pageFile);
     const std::string pageName = pageFile.filename().string();
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
         if (IsFormerTemporaryOf(entry->path().filename().string(), pageName) &&

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "files/FileChanges.h"
+#include "files/NewFile.h"
 #include "files/SaveFolderNames.h"
 
 namespace fs = std::filesystem;
@@ -19,17 +20,6 @@ namespace {
 
 // A folder is made again this many times at most.
 constexpr int kTries = 100;
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written >= 0)
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
-            return errno;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -63,11 +53,8 @@ int StagingFolder::Mark(const fs::path& folder) {
         error = LockDescriptor(fd, mark, true);
         if (LockRefused(error)) error = 0;
     }
-    if (error == 0) error = WriteAll(fd, kStagingMarkText);
-    struct stat held{}, named{};
-    if (error == 0 && (::fstat(fd, &held) != 0 || ::stat(mark.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
-                       held.st_dev != named.st_dev))
-        error = ENOENT;  // removed while it was being marked
+    if (error == 0) error = WriteAllOf(fd, kStagingMarkText);
+    if (error == 0 && !IsOpenAt(fd, mark)) error = ENOENT;  // removed while it was being marked
     if (error != 0) {
         if (fd >= 0) ::close(fd);
         std::error_code ignored;
