@@ -122,11 +122,12 @@ void StagedFiles::Commit() {
         MoveOldNames();
         // The new names on the disk; a failure here can no longer put the old files back.
         if (!folder_.empty()) SyncFolder(folder_);
+        // Ended before the picture folder is unlocked, so that a save committing next removes this one's pictures.
+        if (!staging_.Path().empty() && BeforeFileChange(FileChange::Remove, staging_.Path()) == 0) staging_.Remove();
     };
     if (pictures_)
         pictures_->Commit(commit);
     else
         commit();
     pictures_.reset();
-    if (!staging_.Path().empty() && BeforeFileChange(FileChange::Remove, staging_.Path()) == 0) staging_.Remove();
 }
