@@ -14,8 +14,8 @@
 // taken or refused), and throws std::logic_error when it is not one of `folder`.
 
 // Removes from `folder` the staging folders of saves that ended: marked ones
-// whose mark is unlocked, and, while `folderLock` is held, half-made ones
-// (no mark yet, or a save of a former version) holding only staged files.
+// whose mark is unlocked, empty ones, and, while `folderLock` is held,
+// unmarked ones (of a former version) holding only staged files.
 void RemoveEndedStagings(const FolderLock& folderLock, const std::filesystem::path& folder);
 
 // The entries of the picture folder `folder` (a report's name_files) that
