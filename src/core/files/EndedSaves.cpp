@@ -117,15 +117,18 @@ bool PictureSaveEnded(const fs::path& pageFolder, const std::string& name, Ended
     return mark.Take(staging, whole) == EndedMark::State::Ended;
 }
 
+bool IsPictureFile(const std::string& name, Kind kind) { return kind == Kind::File && IsPointPictureName(name); }
+
+// A save's folder of point pictures, or a former version's loose picture.
+bool IsPictureSave(const fs::path& folder, const std::string& name, Kind kind) {
+    return IsPictureFile(name, kind) ||
+           (kind == Kind::Folder && IsFreshName(name, "") && HoldsOnly(folder / name, IsPictureFile));
+}
+
 bool IsEndedPictureEntry(const fs::path& folder, const fs::path& pageFolder, const std::string& name,
                          EndedMark& mark) {
     const Kind kind = KindOf(folder / name);
-    if (kind == Kind::File) return IsPointPictureName(name);  // a former version's loose picture
-    return kind == Kind::Folder && IsFreshName(name, "") &&
-           HoldsOnly(folder / name, [](const std::string& picture, Kind pictureKind) {
-               return pictureKind == Kind::File && IsPointPictureName(picture);
-           }) &&
-           PictureSaveEnded(pageFolder, name, mark);
+    return IsPictureSave(folder, name, kind) && (kind == Kind::File || PictureSaveEnded(pageFolder, name, mark));
 }
 
 }  // namespace
@@ -146,6 +149,10 @@ std::vector<std::string> EndedPictureSaves(const FolderLock& folderLock, const f
         if (name != keep && IsEndedPictureEntry(folder, pageFolder, name, mark)) ended.push_back(name);
     }
     return ended;
+}
+
+bool HoldsOnlyPictureSaves(const fs::path& folder) {
+    return HoldsOnly(folder, [&](const std::string& name, Kind kind) { return IsPictureSave(folder, name, kind); });
 }
 
 void RemoveEndedPictureSaves(const FolderLock& folderLock, const fs::path& folder, const fs::path& pageFolder,

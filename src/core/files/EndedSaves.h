@@ -25,6 +25,10 @@ void RemoveEndedStagings(const FolderLock& folderLock, const std::filesystem::pa
 std::vector<std::string> EndedPictureSaves(const FolderLock& folderLock, const std::filesystem::path& folder,
                                            const std::filesystem::path& pageFolder, const std::string& keep);
 
+// Whether the picture folder `folder` holds only what saves make there (the
+// folders of point pictures, loose point pictures), nothing of the user's.
+bool HoldsOnlyPictureSaves(const std::filesystem::path& folder);
+
 // Removes from `folder` those of `names` (found by EndedPictureSaves) that are still ended.
 void RemoveEndedPictureSaves(const FolderLock& folderLock, const std::filesystem::path& folder,
                              const std::filesystem::path& pageFolder, const std::vector<std::string>& names);

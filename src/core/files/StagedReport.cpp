@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "files/EndedSaves.h"
 #include "files/Folders.h"
 #include "files/SaveFolderNames.h"
 #include "files/StagedFiles.h"
@@ -12,7 +13,8 @@ void StageReportPage(StagedFiles& staged, const ReportFiles& files, std::string_
     std::error_code ec;
     const fs::path picture = files.Picture(), pictures = files.PictureFolder();
     if (!staged.Holds(picture) && fs::is_regular_file(fs::symlink_status(picture, ec))) staged.RemoveOnCommit(picture);
-    if (!staged.HasPictures() && fs::is_directory(fs::symlink_status(pictures, ec))) staged.RemoveOnCommit(pictures);
+    if (!staged.HasPictures() && fs::is_directory(fs::symlink_status(pictures, ec)) && HoldsOnlyPictureSaves(pictures))
+        staged.RemoveOnCommit(pictures);
     const fs::path pageFile = files.Page();
     const fs::path folder = FolderOf(pageFile);
     const std::string pageName = pageFile.filename().string();

@@ -404,6 +404,14 @@ TEST(ReportSaves, AfterAReportOnlyWhatItsPageLinksIsLeftOfItsNames) {
             EXPECT_THROW(save(dir.path()), FileError);
             EXPECT_EQ(Entries(dir.path()), before);
         }
+        // Over a route report, a picture folder holding a file of the user's stays, with it.
+        if (c.picture) {
+            const ScratchDir dir;
+            prepare(dir.path());
+            WriteWholeFile(dir.path() / "r_files" / "notes.txt", "the user's");
+            save(dir.path());
+            EXPECT_EQ(ReadWholeFile(dir.path() / "r_files" / "notes.txt"), "the user's");
+        }
         EndBeforeEveryStep(prepare, save, [&](const fs::path& f, const SaveEnd& end) {
             const std::string page = ReadWholeFile(f / "r.htm").value_or("");
             // An old route page has all its pictures until the new page replaced it.
