@@ -87,6 +87,9 @@ int StagedFiles::Rename(Staged& s, bool keepOld) {
 }
 
 void StagedFiles::RenameAll() {
+    // Each file's data on the disk before it takes its name.
+    for (const Staged& s : staged_)
+        if (const int error = SyncNewFile(s.Temporary, s.File)) throw FileError(FileError::Action::Write, s.File, error);
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         // The last file's rename is the last change: its old file never comes back.
         if (const int error = Rename(staged_[i], i + 1 < staged_.size())) {

@@ -62,6 +62,7 @@ fs::path StagedPictures::Add(const std::string& name, std::string_view bytes) {
     if (!made_) throw FileError(FileError::Action::Write, shown, ENOENT);
     const fs::path file = folder_ / ownName_ / name;
     if (const int error = WriteNewFile(file, shown, bytes)) throw FileError(FileError::Action::Write, shown, error);
+    names_.push_back(name);
     return file;
 }
 
@@ -71,7 +72,10 @@ void StagedPictures::Commit(const std::function<void()>& commit) {
     if (error == ENOENT && !made_) return commit();  // no pictures, old or new
     if (error != 0) throw FileError(FileError::Action::Write, folder_, error);
     if (made_) {
-        // The pictures' names on the disk before the page that links them.
+        // The pictures and their names on the disk before the page that links them.
+        for (const std::string& name : names_)
+            if (const int failed = SyncNewFile(folder_ / ownName_ / name, folder_ / name))
+                throw FileError(FileError::Action::Write, folder_ / name, failed);
         for (const fs::path& synced : {folder_ / ownName_, folder_})
             if (const int failed = SyncFolder(synced)) throw FileError(FileError::Action::Write, synced, failed);
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The pictures a new page links, staged in the folder beside the page that
 // holds them (the route report's name_files). Each save writes them into a
@@ -35,5 +36,6 @@ public:
 private:
     std::filesystem::path folder_;
     std::string ownName_;
+    std::vector<std::string> names_;  // of the pictures written
     bool made_ = false;  // this save's folder is there and not yet committed
 };
