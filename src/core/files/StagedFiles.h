@@ -11,8 +11,9 @@
 
 // New contents for a set of files of one folder, each written under a short
 // name into a hidden staging folder of the set's own beside them (so the final
-// names may be as long as a name can be) and synced to the disk. Commit gives
-// them their names, in the order they were added, so a report adds its page
+// names may be as long as a name can be). Commit waits until every file's data
+// is on the disk and then gives them their names, in the order they were
+// added, so a report adds its page
 // last: the page's rename is the last change, and it switches the report. A
 // failing rename puts back the files renamed before it. A kill between two
 // renames leaves the files renamed so far new and the others old (a report's
