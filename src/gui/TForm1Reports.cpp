@@ -10,6 +10,7 @@
 #include "files/RadioLinkReport.h"
 #include "files/ReportText.h"
 #include "files/RouteReport.h"
+#include "files/StagedReport.h"
 #include "files/TropoReport.h"
 #include "platform/Messages.h"
 #include "platform/UrlOpener.h"
@@ -32,7 +33,7 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
     ReportFiles files;
     try {
         const ReportPage report = make(file, clock, staged);
-        staged.Add(report.Files.Page(), ReportFileText(report.Lines));
+        StageReportPage(staged, report.Files, ReportFileText(report.Lines));
         files = report.Files;
         staged.Commit();
     } catch (const FileError& e) {

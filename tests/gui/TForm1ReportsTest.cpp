@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -601,6 +602,58 @@ TEST_F(Reports, CancelSelectsThePageAndWritesNothing) {
     for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
         EXPECT_NE(entry.path().extension(), ".htm");
         EXPECT_NE(entry.path().extension(), ".bmp");
+    }
+}
+
+TEST_F(Reports, EveryFileSavesWhereTheFileSystemRefusesLocks) {
+    RecordLinkCalculation(form->state());
+    RecordTropoCalculation(form->state());
+    RecordFlightChart(form->state());
+    RecordThreePointRoute();
+    for (int k = 1; k <= 3; ++k) WriteWholeFile(form->ScratchFolder() / (std::to_string(k) + ".bmp"), "picture");
+    const struct {
+        const char* name;
+        std::function<int(const fs::path& locked)> refusal;
+    } fileSystems[] = {
+        // A network file system: a lock needs a file open for writing, and a folder opens only for reading.
+        {"network", [](const fs::path& locked) { return fs::is_directory(locked) ? EBADF : 0; }},
+        {"no locks", [](const fs::path&) { return ENOLCK; }},
+        {"no such operation", [](const fs::path&) { return EOPNOTSUPP; }},
+        {"no such call", [](const fs::path&) { return ENOSYS; }},
+    };
+    QAction* TForm1::* const saves[] = {&TForm1::MenuItem22, &TForm1::MenuItem23, &TForm1::MenuItem27,
+                                        &TForm1::MenuItem28, &TForm1::MenuItem29, &TForm1::MenuItem18,
+                                        &TForm1::MenuItem1,  &TForm1::MenuItem30};
+    const char* const names[] = {"линк.dat", "тропо.dat", "зс.dat", "трасса.dat", "линк", "тропо", "ЗС", "трасса"};
+    for (const auto& system : fileSystems) {
+        SCOPED_TRACE(system.name);
+        const fs::path folder = Platform::ToPath(InFolder(QString("на диске ") + system.name));
+        const ChangeHook refusing([&](FileChange change, const fs::path& file) {
+            return change == FileChange::Lock ? system.refusal(file) : 0;
+        });
+        for (int round = 0; round < 2; ++round)  // the second over the first
+            for (std::size_t i = 0; i < std::size(saves); ++i) {
+                SCOPED_TRACE(names[i]);
+                recorder.errors.clear();
+                dialogs.answers = {QString::fromStdString((folder / names[i]).string())};
+                (form.get()->*saves[i])->trigger();
+                EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
+            }
+        std::set<std::string> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            entries.insert(fs::relative(entry.path(), folder).string());
+        const std::optional<std::string> route = ReadWholeFile(folder / "трасса.htm");
+        ASSERT_TRUE(route);
+        const std::vector<QString> addresses = PictureAddresses(*route);
+        ASSERT_EQ(addresses.size(), 3u);
+        const std::string own =
+            fs::path(QUrl::fromPercentEncoding(addresses[0].toUtf8()).toStdString()).parent_path().string();
+        std::set<std::string> expected = {"линк.dat", "тропо.dat", "зс.dat", "трасса.dat", "линк.htm", "линк.bmp",
+                                          "тропо.htm", "тропо.bmp", "ЗС.htm", "ЗС.bmp", "трасса.htm",
+                                          "трасса_files", own};
+        for (int k = 1; k <= 3; ++k) expected.insert(own + "/" + std::to_string(k) + ".bmp");
+        EXPECT_EQ(entries, expected);  // nothing left over, even the first route report's pictures gone
+        EXPECT_EQ(ReadWholeFile(folder / own / "2.bmp"), "picture");
     }
 }
 

@@ -4,13 +4,15 @@
 #include <cerrno>
 #include <functional>
 
-// The changes a save makes to the file system, one system call each.
-enum class FileChange { MakeFolder, Write, Exchange, Link, Rename, Remove };
+// The changes a save makes to the file system, one system call each, and the
+// syncs and locks that order them.
+enum class FileChange { MakeFolder, Write, Exchange, Link, Rename, Remove, Sync, Lock };
 
 // Tests watch and break saves through this: it gets each change about to be
-// made and the file the change is for (the final file, not its temporary), and
-// answers 0 to let it run or a system error number that the change then fails
-// with. Returns the previous one; an empty one lets every change run.
+// made and the file the change is for (the final file, not its temporary;
+// a folder for its lock and its sync), and answers 0 to let it run or a system
+// error number that the change then fails with. Returns the previous one; an
+// empty one lets every change run.
 using FileChangeHook = std::function<int(FileChange change, const std::filesystem::path& file)>;
 FileChangeHook SetFileChangeHook(FileChangeHook hook);
 

@@ -1,12 +1,23 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <string>
 
-// An exclusive lock (flock) on a folder, held while the object lives. The
-// kernel drops it when the process ends, however it ends: a folder that a save
-// is writing is locked, so one found unlocked belongs to no running save.
+// Whether `error`, the answer to a lock, says that the file system takes no
+// such lock (network file systems answer EBADF for a file not open for
+// writing, others ENOLCK, EOPNOTSUPP or ENOSYS): a save then goes on unlocked.
+bool LockRefused(int error);
+
+// Takes an exclusive lock (flock) of the open file `fd`, which stands at
+// `file`, waiting for it or not: 0, or the system's error number
+// (EWOULDBLOCK when another holds it and `wait` is false).
+int LockDescriptor(int fd, const std::filesystem::path& file, bool wait);
+
+// Whether the open file `fd` is the one at `path` (not removed or replaced since it was opened).
+bool IsOpenAt(int fd, const std::filesystem::path& path);
+
+// An exclusive lock of a folder, held while the object lives. The kernel drops
+// it when the process ends, however it ends. Where the file system refuses
+// locks of folders, the object still stands for the folder but holds nothing.
 class FolderLock {
 public:
     enum class Wait { Yes, No };
@@ -16,29 +27,22 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { Release(); }
 
-    // Locks `folder` (a symbolic link to it as well): 0, or the system's
-    // error number: EWOULDBLOCK when another holds it and `wait` is No, ENOENT
-    // also when the folder left its path while this waited.
+    // Locks `folder` (a symbolic link to it as well): 0, also when the lock is
+    // refused (Held() is then false), or the system's error number:
+    // EWOULDBLOCK when another holds it and `wait` is No, ENOENT also when the
+    // folder left its path while this waited.
     int Lock(const std::filesystem::path& folder, Wait wait);
-    // Locks `folder`, making it first when missing (its parent must exist).
+    // Locks `folder`, making it first when missing (its parent must exist). A
+    // folder removed meanwhile is made again, a few times at most; a symbolic
+    // link to nothing gives ENOENT.
     int LockMaking(const std::filesystem::path& folder);
+    // Whether a lock is held, as opposed to refused or not taken.
+    bool Held() const { return held_; }
+    // Whether this stands for `folder`: taken on it, and it is still there.
+    bool Covers(const std::filesystem::path& folder) const;
     void Release();
 
 private:
     int fd_ = -1;
+    bool held_ = false;
 };
-
-// Makes a fresh folder `parent`/`prefix`XXXXXX with `mode` (less the umask)
-// and locks it in `lock`: 0, or the system's error number. Called while `parent` is locked, so that a save
-// that cleans `parent` (under the same lock) never finds it unlocked.
-int MakeLockedFolder(const std::filesystem::path& parent, const std::string& prefix, unsigned mode, FolderLock& lock,
-                     std::filesystem::path& made);
-
-// Removes from `parent` each entry whose name `doomed` picks, unless it is a
-// folder that a running save holds locked. Called while `parent` is locked.
-void RemoveUnlocked(const std::filesystem::path& parent,
-                    const std::function<bool(const std::filesystem::path& name)>& doomed);
-
-// Writes `bytes` to the new file `file`, with the mode a new file gets: 0, or
-// the system's error number. `target` is the file it stands for.
-int WriteNewFile(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view bytes);

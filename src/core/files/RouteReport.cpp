@@ -91,7 +91,7 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
 
 std::string CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target,
                               StagedFiles& files) {
-    PictureFolder& pictures = files.Pictures(target);
+    StagedPictures& pictures = files.Pictures(target);
     fs::path folder;
     for (int k = 1, count = ReportedPoints(state.RouteIn); k <= count; ++k)
         if (RoutePointCurrent(state, k))

@@ -1,5 +1,6 @@
 #include "files/StagedFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -8,52 +9,58 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include "files/FileChanges.h"
 #include "errors/FileError.h"
+#include "files/EndedSaves.h"
+#include "files/FileChanges.h"
+#include "files/FolderLock.h"
+#include "files/FolderSync.h"
+#include "files/Folders.h"
+#include "files/NewFile.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr std::string_view kStagingPrefix = ".orvena-";
-
-bool IsStaging(const fs::path& name) { return name.string().starts_with(kStagingPrefix); }
-
-}  // namespace
-
 StagedFiles::~StagedFiles() {
-    if (staging_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(staging_, ignored);
+    pictures_.reset();  // its folder counts as running while the staging folder is there
+    staging_.Remove();
 }
 
-void StagedFiles::MakeStaging(const fs::path& file) {
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+void StagedFiles::MakeStaging(const fs::path& folder, const fs::path& file) {
+    if (!staging_.Path().empty()) {
+        if (folder != folder_) throw std::logic_error("staged files lie in more than one folder");
+        return;
+    }
     FolderLock lock;
     int error = lock.Lock(folder, FolderLock::Wait::Yes);
     if (error == 0) {
-        RemoveUnlocked(folder, IsStaging);
-        error = MakeLockedFolder(folder, std::string(kStagingPrefix), 0700, stagingLock_, staging_);
+        RemoveEndedStagings(lock, folder);
+        error = staging_.Make(lock, folder, 0700);
     }
     if (error != 0) throw FileError(FileError::Action::Write, file, error);
+    folder_ = folder;
 }
 
 void StagedFiles::Add(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) throw FileError(FileError::Action::Write, file, EISDIR);
-    if (staging_.empty())
-        MakeStaging(file);
-    else if (file.parent_path() != staged_.front().File.parent_path())
-        throw std::logic_error("staged files lie in more than one folder");
-    const fs::path temporary = staging_ / std::to_string(staged_.size());
+    MakeStaging(FolderOf(file), file);
+    const fs::path temporary = staging_.Path() / std::to_string(staged_.size());
     if (const int error = WriteNewFile(temporary, file, bytes)) throw FileError(FileError::Action::Write, file, error);
     staged_.push_back({file, temporary, {}});
 }
 
-PictureFolder& StagedFiles::Pictures(const fs::path& folder) {
-    if (!pictures_) pictures_.emplace(folder);
+bool StagedFiles::Holds(const fs::path& file) const {
+    return std::any_of(staged_.begin(), staged_.end(), [&](const Staged& s) { return s.File == file; });
+}
+
+StagedPictures& StagedFiles::Pictures(const fs::path& folder) {
+    if (!pictures_) {
+        MakeStaging(FolderOf(folder), folder);
+        pictures_.emplace(folder, staging_.Suffix());
+    }
     return *pictures_;
 }
+
+void StagedFiles::RemoveOnCommit(const fs::path& old) { removed_.push_back(old); }
 
 int StagedFiles::Rename(Staged& s, bool keepOld) {
     const auto rename = [&] {
@@ -80,6 +87,9 @@ int StagedFiles::Rename(Staged& s, bool keepOld) {
 }
 
 void StagedFiles::RenameAll() {
+    // Each file's data on the disk before it takes its name.
+    for (const Staged& s : staged_)
+        if (const int error = SyncNewFile(s.Temporary, s.File)) throw FileError(FileError::Action::Write, s.File, error);
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         // The last file's rename is the last change: its old file never comes back.
         if (const int error = Rename(staged_[i], i + 1 < staged_.size())) {
@@ -101,15 +111,26 @@ void StagedFiles::Restore() {
     }
 }
 
-void StagedFiles::Commit() {
-    if (pictures_)
-        pictures_->Commit([this] { RenameAll(); });
-    else
-        RenameAll();
-    if (!staging_.empty() && BeforeFileChange(FileChange::Remove, staging_) == 0) {
-        std::error_code ignored;
-        fs::remove_all(staging_, ignored);
+void StagedFiles::MoveOldNames() {
+    // Into the staging folder, under numbers after the staged files': gone at one rename each, with it.
+    for (std::size_t i = 0; i < removed_.size(); ++i) {
+        const fs::path waiting = staging_.Path() / (std::to_string(staged_.size() + i) + "o");
+        ChangeFile(FileChange::Remove, removed_[i], [&] { return ::rename(removed_[i].c_str(), waiting.c_str()); });
     }
-    stagingLock_.Release();
-    staging_.clear();
+}
+
+void StagedFiles::Commit() {
+    const auto commit = [this] {
+        RenameAll();
+        MoveOldNames();
+        // The new names on the disk; a failure here can no longer put the old files back.
+        if (!folder_.empty()) SyncFolder(folder_);
+        // Ended before the picture folder is unlocked, so that a save committing next removes this one's pictures.
+        if (!staging_.Path().empty() && BeforeFileChange(FileChange::Remove, staging_.Path()) == 0) staging_.Remove();
+    };
+    if (pictures_)
+        pictures_->Commit(commit);
+    else
+        commit();
+    pictures_.reset();
 }

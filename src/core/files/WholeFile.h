@@ -16,7 +16,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
 // it cannot be opened or read.
 std::string ReadWholeFileOrThrow(const std::filesystem::path& file);
 
-// Replaces the file by `bytes`: they go to a temporary file beside it, which then
-// takes the file's name, so a failed write never leaves the file half-written.
+// Replaces the file by `bytes`: they go to a temporary file beside it, which
+// takes the file's name once they are on the disk, so a failed write or a
+// power cut never leaves the file half-written.
 // Throws FileError, with the system's reason, when the file cannot be written.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);

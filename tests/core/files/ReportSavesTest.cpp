@@ -3,22 +3,29 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "AppState.h"
 #include "InterruptedSaves.h"
 #include "TestData.h"
+#include "errors/FileError.h"
 #include "files/FileChanges.h"
+#include "WriteFaults.h"
 #include "files/ReportFiles.h"
 #include "files/ReportText.h"
 #include "files/RouteReport.h"
 #include "files/StagedFiles.h"
+#include "files/StagedReport.h"
 #include "files/WholeFile.h"
 
 namespace {
@@ -49,7 +56,17 @@ void SaveRouteReport(const AppState& state, const fs::path& source, const fs::pa
     const ReportFiles files{base};
     StagedFiles staged;
     const std::string folder = CopyRoutePictures(state, source, files.PictureFolder(), staged);
-    staged.Add(files.Page(), ReportFileText(RouteReportLines(state, kClock, folder)));
+    StageReportPage(staged, files, ReportFileText(RouteReportLines(state, kClock, folder)));
+    staged.Commit();
+}
+
+// Saves a one-picture report as the report menu does: with its picture when
+// `picture` holds one, else the page alone.
+void SaveChartReport(const fs::path& base, const std::string& page, const std::optional<std::string>& picture) {
+    const ReportFiles files{base};
+    StagedFiles staged;
+    if (picture) staged.Add(files.Picture(), *picture);
+    StageReportPage(staged, files, page);
     staged.Commit();
 }
 
@@ -190,13 +207,23 @@ TEST(ReportSaves, ADataFileIsOldOrNewWhereverTheSaveEnds) {
 
 TEST(ReportSaves, ANameAsLongAsANameMayBeSaves) {
     const ScratchDir sources, dir;
-    std::string base;
-    for (int letter = 0; letter < 122; ++letter) base += "ж";
-    const AppState route = Route("Новая", 2, sources.path());
-    SaveRouteReport(route, sources.path(), dir.path() / base);  // a page name of 248 bytes
-    EXPECT_EQ(CheckRouteReport(dir.path(), base, true), "Новая");
-    WriteWholeFile(dir.path() / (base + ".dat"), "data");
-    EXPECT_EQ(ReadWholeFile(dir.path() / (base + ".dat")), "data");
+    // A name of exactly `bytes` bytes, in two-byte letters.
+    const auto named = [](std::size_t bytes) {
+        std::string name;
+        while (name.size() + 2 <= bytes) name += "ж";
+        return name.size() < bytes ? name + "a" : name;
+    };
+    const std::string data = named(255), chart = named(255 - 4), route = named(255 - 6);
+    ASSERT_EQ(data.size(), 255u);
+    WriteWholeFile(dir.path() / data, "data");
+    EXPECT_EQ(ReadWholeFile(dir.path() / data), "data");
+    SaveChartReport(dir.path() / chart, "page", "picture");  // name.htm and name.bmp of 255 bytes
+    EXPECT_EQ(ReadWholeFile(dir.path() / (chart + ".htm")), "page");
+    EXPECT_EQ(ReadWholeFile(dir.path() / (chart + ".bmp")), "picture");
+    const ScratchDir routes;
+    SaveRouteReport(Route("Новая", 2, sources.path()), sources.path(), routes.path() / route);  // name_files of 255
+    EXPECT_EQ(CheckRouteReport(routes.path(), route, true), "Новая");
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{data, chart + ".htm", chart + ".bmp"}));
 }
 
 TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
@@ -233,8 +260,8 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
     char c = 0;
     ASSERT_EQ(::read(waiting[0], &c, 1), 1);
     const std::set<std::string> running = Entries(dir.path());
-    // Its hidden folder, the picture folder, its own folder and pictures.
-    ASSERT_EQ(running.size(), 1u + 1u + 1u + 5u) << testing::PrintToString(running);
+    // Its hidden folder and the mark it holds locked, the picture folder, its own folder and pictures.
+    ASSERT_EQ(running.size(), 1u + 1u + 1u + 1u + 5u) << testing::PrintToString(running);
 
     SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
     std::set<std::string> entries = Entries(dir.path());
@@ -248,6 +275,266 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
     SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
     CheckRouteReport(dir.path(), "r", true);
     EXPECT_EQ(Entries(dir.path()).size(), 2u + 1u + 2u);
+}
+
+TEST(ReportSaves, TheUsersOwnEntriesStayWhateverTheirNames) {
+    const ScratchDir sources, dir;
+    const fs::path& f = dir.path();
+    const AppState route = Route("Новая", 2, sources.path());
+    // Entries of the user's, named as a save names its own, some in their very shape.
+    fs::create_directories(f / ".orvena-notes");
+    WriteWholeFile(f / ".orvena-notes" / "important.txt", "notes");
+    WriteWholeFile(f / ".orvena-config", "config");
+    fs::create_directories(f / ".orvena-Ab12Cd");
+    WriteWholeFile(f / ".orvena-Ab12Cd" / "important.txt", "mine");
+    fs::create_directories(f / "elsewhere");
+    WriteWholeFile(f / "elsewhere" / "0", "mine too");
+    fs::create_directory_symlink("elsewhere", f / ".orvena-Zz99Zz");
+    const fs::path pictures = f / ".orvena-r_files";
+    fs::create_directories(pictures / "Xy12Zw");
+    WriteWholeFile(pictures / "notes.txt", "notes");
+    WriteWholeFile(pictures / "Xy12Zw" / "notes.txt", "notes");
+    fs::create_directory_symlink("../elsewhere", pictures / "Qq11Qq");
+    const std::set<std::string> users = Entries(f);
+
+    for (int round = 0; round < 2; ++round) {
+        WriteWholeFile(f / "ид.dat", "data");
+        SaveChartReport(f / "линк", "page", "picture");
+        SaveRouteReport(route, sources.path(), f / ".orvena-r");
+    }
+    std::set<std::string> entries = Entries(f);
+    for (const std::string& e : users) EXPECT_TRUE(entries.contains(e)) << e;
+    EXPECT_EQ(ReadWholeFile(f / ".orvena-notes" / "important.txt"), "notes");
+    EXPECT_EQ(ReadWholeFile(f / ".orvena-Ab12Cd" / "important.txt"), "mine");
+    EXPECT_EQ(ReadWholeFile(f / "elsewhere" / "0"), "mine too");
+    // The report named as a save's folder keeps its pictures.
+    const std::optional<std::string> page = ReadWholeFile(f / ".orvena-r.htm");
+    ASSERT_TRUE(page);
+    const std::vector<std::string> addresses = PicturePaths(*page);
+    ASSERT_EQ(addresses.size(), 2u);
+    for (std::size_t k = 1; k <= 2; ++k) EXPECT_EQ(ReadWholeFile(f / addresses[k - 1]), "Новая " + std::to_string(k));
+    for (const std::string& e : users) entries.erase(e);
+    const std::string own = fs::path(addresses[0]).parent_path().string();
+    EXPECT_EQ(entries, (std::set<std::string>{"ид.dat", "линк.htm", "линк.bmp", ".orvena-r.htm", own, own + "/1.bmp",
+                                              own + "/2.bmp"}));
+}
+
+TEST(ReportSaves, APictureFolderLinkedToNothingStopsTheSaveWithItsReason) {
+    const ScratchDir sources, dir;
+    const AppState route = Route("Новая", 2, sources.path());
+    fs::create_directory_symlink("нет такой", dir.path() / "r_files");
+    // In a child that the alarm ends should the save never end.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        try {
+            SaveRouteReport(route, sources.path(), dir.path() / "r");
+        } catch (const FileError& e) {
+            const bool named = e.Cause() == "не удалось записать файл " + (dir.path() / "r_files" / "1.bmp").string() +
+                                                " (нет такого файла или папки)";
+            ::_exit(named ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save did not end";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: another message";
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"r_files"});
+}
+
+TEST(ReportSaves, AFailedRouteReportNamesItsOwnFileAndLeavesNoFolder) {
+    const ScratchDir sources;
+    AppState route = Route("Новая", 2, sources.path());
+    {
+        const ScratchDir dir;
+        const FailingWrites full("2.bmp", ENOSPC);
+        try {
+            SaveRouteReport(route, sources.path(), dir.path() / "r");
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Cause(), "не удалось записать файл " + (dir.path() / "r_files" / "2.bmp").string() +
+                                     " (на диске нет места)");
+        }
+        EXPECT_EQ(Entries(dir.path()), std::set<std::string>{});
+    }
+    route.Calculated.RoutePointsDone = 0;  // no point calculated: no picture
+    const ScratchDir dir;
+    const FailingChanges refused(FileChange::Rename, "r.htm", EPERM);
+    EXPECT_THROW(SaveRouteReport(route, sources.path(), dir.path() / "r"), FileError);
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{});
+}
+
+TEST(ReportSaves, AfterAReportOnlyWhatItsPageLinksIsLeftOfItsNames) {
+    const ScratchDir sources;
+    const AppState route = Route("Старая", 5, sources.path());
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> old;
+        std::optional<std::string> picture;  // of the new report
+        std::set<std::string> left;
+    } cases[] = {
+        {"a one-picture report saved again without its picture",
+         [](const fs::path& f) { SaveChartReport(f / "r", "old page", "old picture"); }, std::nullopt, {"r.htm"}},
+        {"a one-picture report over a route report",
+         [&](const fs::path& f) { SaveRouteReport(route, sources.path(), f / "r"); }, "picture", {"r.htm", "r.bmp"}},
+        {"a route report over a one-picture report",
+         [](const fs::path& f) { SaveChartReport(f / "r", "old page", "old picture"); }, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool newRoute = c.left.empty();
+        const auto save = [&](const fs::path& f) {
+            if (newRoute)
+                SaveRouteReport(route, sources.path(), f / "r");
+            else
+                SaveChartReport(f / "r", "new page", c.picture);
+        };
+        const auto prepare = [&](const fs::path& f) {
+            c.old(f);
+            WriteWholeFile(f / "r.htm.partAb12Cd", "a former version's temporary");
+            WriteWholeFile(f / "r.htm.part-notes", "the user's");
+        };
+        // A refused rename puts all back.
+        {
+            const ScratchDir dir;
+            prepare(dir.path());
+            const std::set<std::string> before = Entries(dir.path());
+            const FailingChanges refused(FileChange::Rename, "r.htm", EPERM);
+            EXPECT_THROW(save(dir.path()), FileError);
+            EXPECT_EQ(Entries(dir.path()), before);
+        }
+        // Over a route report, a picture folder holding a file of the user's stays, with it.
+        if (c.picture) {
+            const ScratchDir dir;
+            prepare(dir.path());
+            WriteWholeFile(dir.path() / "r_files" / "notes.txt", "the user's");
+            save(dir.path());
+            EXPECT_EQ(ReadWholeFile(dir.path() / "r_files" / "notes.txt"), "the user's");
+        }
+        EndBeforeEveryStep(prepare, save, [&](const fs::path& f, const SaveEnd& end) {
+            const std::string page = ReadWholeFile(f / "r.htm").value_or("");
+            // An old route page has all its pictures until the new page replaced it.
+            if (page.find("Старая") != std::string::npos) CheckRouteReport(f, "r", false);
+            if (!end.Completed) return;
+            std::set<std::string> left = {"r.htm.part-notes"};
+            if (newRoute) {
+                CheckRouteReport(f, "r", false);
+                for (const std::string& e : Entries(f))
+                    if (e.starts_with("r_files") || e == "r.htm") left.insert(e);
+            } else {
+                EXPECT_EQ(page, "new page");
+                left.insert(c.left.begin(), c.left.end());
+            }
+            EXPECT_EQ(Entries(f), left);
+        });
+    }
+}
+
+// Runs `save` in a child process: returns its pid. It exits with 0 when the save went through.
+pid_t SaveInChild(const std::function<void()>& save) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    try {
+        save();
+    } catch (...) {
+        ::_exit(1);
+    }
+    ::_exit(0);
+}
+
+// Whether folders can be locked where `folder` is (not on a network file system).
+bool FolderLocksWork(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool works = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return works;
+}
+
+int ExitCode(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ReportSaves, TwoCopiesSavingOneReportAtOnceLeaveOneWholeReport) {
+    const ScratchDir sources, dir;
+    const AppState old = Route("Старая", 5, sources.path() / "old"), cut = Route("Новая", 2, sources.path() / "new");
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<pid_t> copies;
+        for (const bool first : {true, false})
+            copies.push_back(SaveInChild([&] {
+                // Random delays between the changes, so that the two copies' changes meet in every order.
+                std::mt19937 random(static_cast<unsigned>(round * 2 + first));
+                SetFileChangeHook([&](FileChange, const fs::path&) {
+                    if (random() % 3 == 0) ::usleep(random() % 2000);
+                    return 0;
+                });
+                for (int save = 0; save < 4; ++save)
+                    SaveRouteReport(first ? old : cut, sources.path() / (first ? "old" : "new"), dir.path() / "r");
+            }));
+        for (const pid_t copy : copies) EXPECT_EQ(ExitCode(copy), 0);
+        // One of the two reports, whole, and nothing else: no picture folder
+        // of the other (where the picture folder cannot be locked, the next
+        // save removes what the other left).
+        EXPECT_TRUE(CheckRouteReport(dir.path(), "r", FolderLocksWork(dir.path())));
+    }
+}
+
+TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
+    const ScratchDir dir;
+    if (!FolderLocksWork(dir.path())) GTEST_SKIP() << "folders cannot be locked here";
+    int made[2], go[2];
+    ASSERT_EQ(::pipe(made), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    // One copy stops with its staging folder made, before it marks it.
+    const pid_t maker = SaveInChild([&] {
+        SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            static bool stopped = false;
+            if (change == FileChange::Write && file.parent_path().parent_path() == dir.path() &&
+                file.filename() != "0" && !std::exchange(stopped, true)) {
+                char c = 'm';
+                if (::write(made[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
+            }
+            return 0;
+        });
+        WriteWholeFile(dir.path() / "первый.dat", "first");
+    });
+    char c = 0;
+    ASSERT_EQ(::read(made[0], &c, 1), 1);
+    const std::set<std::string> making = Entries(dir.path());
+    ASSERT_EQ(making.size(), 1u);
+    const fs::path staging = dir.path() / *making.begin();
+    bool removed = false;
+    // The other saves into the same folder: it lets the first go on once it
+    // waits for the folder's lock, or, when that is free, once it has cleaned the folder.
+    bool released = false;
+    const auto release = [&] {
+        if (released) return;
+        released = true;
+        char g = 'g';
+        if (::write(go[1], &g, 1) != 1) ADD_FAILURE() << "no pipe";
+    };
+    {
+        const ChangeHook watching([&](FileChange change, const fs::path& file) {
+            if (change == FileChange::Lock && file == dir.path()) {
+                const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (::flock(fd, LOCK_EX | LOCK_NB) != 0) release();
+                ::close(fd);
+            }
+            if (change == FileChange::MakeFolder) release();
+            if (change == FileChange::Remove && file == staging) removed = true;
+            return 0;
+        });
+        WriteWholeFile(dir.path() / "второй.dat", "second");
+    }
+    release();
+    EXPECT_FALSE(removed) << "the first copy's folder was taken for a dead save's";
+    EXPECT_EQ(ExitCode(maker), 0);
+    EXPECT_EQ(ReadWholeFile(dir.path() / "первый.dat"), "first");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "второй.dat"), "second");
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"первый.dat", "второй.dat"}));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST(StagedFiles, FilesTakeTheirNewContentsOnlyTogetherOnCommit) {
     const fs::path folder = dir.path() / "отчет_files";
     WriteWholeFile(page, "old page");
     WriteWholeFile(picture, "old picture");
-    fs::create_directories(folder / "старая");
-    WriteWholeFile(folder / "старая" / "1.bmp", "of an earlier report");
+    fs::create_directories(folder / "Ab12Cd");
+    WriteWholeFile(folder / "Ab12Cd" / "1.bmp", "of an earlier report");
     WriteWholeFile(folder / "9.bmp", "of an earlier version");
     fs::path first;
     {
@@ -135,4 +135,47 @@ TEST(StagedFiles, ARenameThatFailsPutsTheOldFilesBack) {
             EXPECT_EQ(ReadWholeFile(page), "old page");
         }
     }
+}
+
+TEST(StagedFiles, EveryFileIsOnTheDiskBeforeItTakesItsNameAndTheFolderAfter) {
+    ScratchDir dir;
+    const fs::path page = dir.path() / "отчет.htm", picture = dir.path() / "отчет.bmp";
+    const fs::path folder = dir.path() / "отчет_files";
+    std::vector<std::pair<FileChange, fs::path>> changes;
+    const ChangeHook watching([&](FileChange change, const fs::path& file) {
+        changes.emplace_back(change, file);
+        return 0;
+    });
+    const auto first = [&](FileChange change, const fs::path& file) {
+        return std::find(changes.begin(), changes.end(), std::pair{change, file}) - changes.begin();
+    };
+    const auto last = [&](FileChange change) {
+        const auto found = std::find_if(changes.rbegin(), changes.rend(), [&](const auto& c) { return c.first == change; });
+        return changes.rend() - found - 1;
+    };
+    for (const bool old : {false, true}) {  // a rename, then an exchange with the old file
+        SCOPED_TRACE(old ? "over old files" : "new files");
+        changes.clear();
+        StagedFiles files;
+        files.Add(picture, "picture");
+        const fs::path own = files.Pictures(folder).Add("1.bmp", "first").parent_path();
+        files.Add(page, "page");
+        files.Commit();
+        const auto synced = static_cast<std::ptrdiff_t>(changes.size());
+        for (const fs::path& file : {picture, page})
+            EXPECT_LT(first(FileChange::Sync, file),
+                      std::min(first(FileChange::Rename, file), first(FileChange::Exchange, file)))
+                << file;
+        for (const fs::path& linked : {folder / "1.bmp", own, folder}) {
+            EXPECT_LT(first(FileChange::Sync, linked), synced) << linked;
+            EXPECT_LT(first(FileChange::Sync, linked), first(FileChange::Rename, page)) << linked;
+        }
+        EXPECT_GT(last(FileChange::Sync), std::max(last(FileChange::Rename), last(FileChange::Exchange)));
+        EXPECT_EQ(changes[static_cast<std::size_t>(last(FileChange::Sync))].second, dir.path());
+    }
+    changes.clear();
+    WriteWholeFile(dir.path() / "ид.dat", "data");
+    EXPECT_LT(first(FileChange::Sync, dir.path() / "ид.dat"), first(FileChange::Rename, dir.path() / "ид.dat"));
+    EXPECT_GT(first(FileChange::Sync, dir.path()), first(FileChange::Rename, dir.path() / "ид.dat"));
+    EXPECT_LT(first(FileChange::Sync, dir.path()), static_cast<std::ptrdiff_t>(changes.size()));
 }

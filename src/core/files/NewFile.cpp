@@ -1,0 +1,46 @@
+#include "files/NewFile.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/FileChanges.h"
+
+namespace fs = std::filesystem;
+
+int WriteAllOf(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int WriteNewFile(const fs::path& file, const fs::path& target, std::string_view bytes) {
+    if (const int injected = BeforeFileChange(FileChange::Write, target)) return injected;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int error = WriteAllOf(fd, bytes);
+    // Under way to the disk while the save writes its other files (a file
+    // system that cannot start it early writes it at the sync).
+    if (error == 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) ::unlink(file.c_str());
+    return error;
+}
+
+int SyncNewFile(const fs::path& file, const fs::path& target) {
+    return ChangeFile(FileChange::Sync, target, [&] {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return -1;
+        const int synced = ::fdatasync(fd);
+        const int why = errno;
+        ::close(fd);
+        errno = why;
+        return synced;
+    });
+}

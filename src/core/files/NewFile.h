@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// Writes all of `bytes` to the open file `fd`: 0, or the system's error number.
+int WriteAllOf(int fd, std::string_view bytes);
+
+// Writes `bytes` to the new file `file`, with the mode a new file gets, and
+// starts writing them to the disk: 0, or the system's error number (then no
+// file is left). `target` is the file it stands for, the one the hook is told of.
+int WriteNewFile(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view bytes);
+
+// Waits until the data of the file `file`, written by WriteNewFile for
+// `target`, is on the disk: 0, or the system's error number. Called for all
+// the files of a save after they are written, the disk writes them meanwhile.
+int SyncNewFile(const std::filesystem::path& file, const std::filesystem::path& target);
