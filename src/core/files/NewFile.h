@@ -7,9 +7,11 @@
 int WriteAllOf(int fd, std::string_view bytes);
 
 // Writes `bytes` to the new file `file`, with the mode a new file gets, and
-// starts writing them to the disk: 0, or the system's error number (then no
-// file is left). `target` is the file it stands for, the one the hook is told of.
-int WriteNewFile(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view bytes);
+// with `startToDisk` starts writing them to the disk: 0, or the system's error
+// number (then no file is left). `target` is the file it stands for, the one
+// the hook is told of.
+int WriteNewFile(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view bytes,
+                 bool startToDisk = true);
 
 // Waits until the data of the file `file`, written by WriteNewFile for
 // `target`, is on the disk: 0, or the system's error number. Called for all

@@ -44,7 +44,9 @@ void StagedFiles::Add(const fs::path& file, std::string_view bytes) {
     if (fs::is_directory(file, ec)) throw FileError(FileError::Action::Write, file, EISDIR);
     MakeStaging(FolderOf(file), file);
     const fs::path temporary = staging_.Path() / std::to_string(staged_.size());
-    if (const int error = WriteNewFile(temporary, file, bytes)) throw FileError(FileError::Action::Write, file, error);
+    const bool toDisk = durability_ == Durability::OnDisk;
+    if (const int error = WriteNewFile(temporary, file, bytes, toDisk))
+        throw FileError(FileError::Action::Write, file, error);
     staged_.push_back({file, temporary, {}});
 }
 
@@ -89,7 +91,8 @@ int StagedFiles::Rename(Staged& s, bool keepOld) {
 void StagedFiles::RenameAll() {
     // Each file's data on the disk before it takes its name.
     for (const Staged& s : staged_)
-        if (const int error = SyncNewFile(s.Temporary, s.File)) throw FileError(FileError::Action::Write, s.File, error);
+        if (const int error = durability_ == Durability::OnDisk ? SyncNewFile(s.Temporary, s.File) : 0)
+            throw FileError(FileError::Action::Write, s.File, error);
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         // The last file's rename is the last change: its old file never comes back.
         if (const int error = Rename(staged_[i], i + 1 < staged_.size())) {
@@ -124,7 +127,7 @@ void StagedFiles::Commit() {
         RenameAll();
         MoveOldNames();
         // The new names on the disk; a failure here can no longer put the old files back.
-        if (!folder_.empty()) SyncFolder(folder_);
+        if (!folder_.empty() && durability_ == Durability::OnDisk) SyncFolder(folder_);
         // Ended before the picture folder is unlocked, so that a save committing next removes this one's pictures.
         if (!staging_.Path().empty() && BeforeFileChange(FileChange::Remove, staging_.Path()) == 0) staging_.Remove();
     };

@@ -25,7 +25,12 @@
 // next set made in the folder.
 class StagedFiles {
 public:
-    StagedFiles() = default;
+    // Whether the files must be on the disk before they take their names, or
+    // are scratch that the next start removes anyway (the route's pictures in
+    // tmp/): then a power cut may leave them empty, and nothing waits for the disk.
+    enum class Durability { OnDisk, Scratch };
+
+    explicit StagedFiles(Durability durability = Durability::OnDisk) : durability_(durability) {}
     StagedFiles(const StagedFiles&) = delete;
     StagedFiles& operator=(const StagedFiles&) = delete;
     ~StagedFiles();
@@ -63,6 +68,7 @@ private:
     // Moves the old names given to RemoveOnCommit into the staging folder.
     void MoveOldNames();
 
+    Durability durability_;
     std::vector<Staged> staged_;
     std::vector<std::filesystem::path> removed_;
     std::filesystem::path folder_;

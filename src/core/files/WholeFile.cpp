@@ -35,6 +35,12 @@ int ReadInto(const fs::path& file, std::size_t maxBytes, std::string& bytes) {
     return error;
 }
 
+void WriteStaged(const fs::path& file, std::string_view bytes, StagedFiles::Durability durability) {
+    StagedFiles one(durability);
+    one.Add(file, bytes);
+    one.Commit();
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes) {
@@ -51,7 +57,9 @@ std::string ReadWholeFileOrThrow(const fs::path& file) {
 }
 
 void WriteWholeFile(const fs::path& file, std::string_view bytes) {
-    StagedFiles one;
-    one.Add(file, bytes);
-    one.Commit();
+    WriteStaged(file, bytes, StagedFiles::Durability::OnDisk);
+}
+
+void WriteScratchFile(const fs::path& file, std::string_view bytes) {
+    WriteStaged(file, bytes, StagedFiles::Durability::Scratch);
 }

@@ -21,3 +21,7 @@ std::string ReadWholeFileOrThrow(const std::filesystem::path& file);
 // power cut never leaves the file half-written.
 // Throws FileError, with the system's reason, when the file cannot be written.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Replaces the file by `bytes` as WriteWholeFile does, without waiting for the
+// disk: for scratch files that the next start removes anyway.
+void WriteScratchFile(const std::filesystem::path& file, std::string_view bytes);

@@ -27,5 +27,5 @@ std::string_view ChartPictureWriter::Picture(QChartView* chart) {
 }
 
 void ChartPictureWriter::Save(QChartView* chart, const std::filesystem::path& file) {
-    WriteWholeFile(file, Picture(chart));
+    WriteScratchFile(file, Picture(chart));
 }

@@ -15,7 +15,8 @@ public:
     // The chart's BMP bytes, valid until the next picture. Throws
     // std::runtime_error when the picture cannot be made.
     std::string_view Picture(QChartView* chart);
-    // The picture written to the file; throws FileError when it cannot be written.
+    // The picture written to the scratch file `file` (not waited for on the disk);
+    // throws FileError when it cannot be written.
     void Save(QChartView* chart, const std::filesystem::path& file);
 
 private:

@@ -178,4 +178,11 @@ TEST(StagedFiles, EveryFileIsOnTheDiskBeforeItTakesItsNameAndTheFolderAfter) {
     EXPECT_LT(first(FileChange::Sync, dir.path() / "ид.dat"), first(FileChange::Rename, dir.path() / "ид.dat"));
     EXPECT_GT(first(FileChange::Sync, dir.path()), first(FileChange::Rename, dir.path() / "ид.dat"));
     EXPECT_LT(first(FileChange::Sync, dir.path()), static_cast<std::ptrdiff_t>(changes.size()));
+    // A scratch file (a route picture in tmp/) takes its name the same way, without waiting for the disk.
+    WriteWholeFile(dir.path() / "1.bmp", "old");
+    changes.clear();
+    WriteScratchFile(dir.path() / "1.bmp", "new");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "1.bmp"), "new");
+    EXPECT_LT(first(FileChange::Rename, dir.path() / "1.bmp"), static_cast<std::ptrdiff_t>(changes.size()));
+    EXPECT_EQ(std::count_if(changes.begin(), changes.end(), [](const auto& c) { return c.first == FileChange::Sync; }), 0);
 }
