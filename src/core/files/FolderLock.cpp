@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder that keeps being removed between its making and its lock is given up after this many tries.
-constexpr int kMakingTries = 100;
-
 bool IsLink(const fs::path& path) {
     struct stat status{};
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);

@@ -15,6 +15,10 @@ int LockDescriptor(int fd, const std::filesystem::path& file, bool wait);
 // Whether the open file `fd` is the one at `path` (not removed or replaced since it was opened).
 bool IsOpenAt(int fd, const std::filesystem::path& path);
 
+// How many times at most a save makes a folder again that another save removed
+// (or that took a name already there) before it gives up: every retry ends.
+constexpr int kMakingTries = 100;
+
 // An exclusive lock of a folder, held while the object lives. The kernel drops
 // it when the process ends, however it ends. Where the file system refuses
 // locks of folders, the object still stands for the folder but holds nothing.

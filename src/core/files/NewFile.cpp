@@ -32,15 +32,3 @@ int WriteNewFile(const fs::path& file, const fs::path& target, std::string_view 
     if (error != 0) ::unlink(file.c_str());
     return error;
 }
-
-int SyncNewFile(const fs::path& file, const fs::path& target) {
-    return ChangeFile(FileChange::Sync, target, [&] {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return -1;
-        const int synced = ::fdatasync(fd);
-        const int why = errno;
-        ::close(fd);
-        errno = why;
-        return synced;
-    });
-}

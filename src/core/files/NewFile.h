@@ -12,8 +12,3 @@ int WriteAllOf(int fd, std::string_view bytes);
 // the hook is told of.
 int WriteNewFile(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view bytes,
                  bool startToDisk = true);
-
-// Waits until the data of the file `file`, written by WriteNewFile for
-// `target`, is on the disk: 0, or the system's error number. Called for all
-// the files of a save after they are written, the disk writes them meanwhile.
-int SyncNewFile(const std::filesystem::path& file, const std::filesystem::path& target);

@@ -13,7 +13,7 @@
 #include "files/EndedSaves.h"
 #include "files/FileChanges.h"
 #include "files/FolderLock.h"
-#include "files/FolderSync.h"
+#include "files/DiskSync.h"
 #include "files/Folders.h"
 #include "files/NewFile.h"
 

@@ -11,17 +11,13 @@
 #include "files/EndedSaves.h"
 #include "files/FileChanges.h"
 #include "files/FolderLock.h"
-#include "files/FolderSync.h"
+#include "files/DiskSync.h"
 #include "files/Folders.h"
 #include "files/NewFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A picture folder removed by another save between its making and this save's
-// folder in it (where locks are refused) is made again this many times at most.
-constexpr int kMakingTries = 100;
 
 // Makes the folder `name` of one save inside `folder`, which `folderLock` must stand for.
 int MakeSaveFolder(const FolderLock& folderLock, const fs::path& folder, const std::string& name) {

@@ -16,13 +16,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A folder is made again this many times at most.
-constexpr int kTries = 100;
-
-}  // namespace
-
 StagingFolder::~StagingFolder() {
     if (mark_ >= 0) ::close(mark_);
 }
@@ -33,7 +26,7 @@ int StagingFolder::Make(const FolderLock& parentLock, const fs::path& parent, un
     int error = EEXIST;
     // Made again under another name when the name exists, or when a save that
     // could not lock `parent` removed the folder while it was being marked.
-    for (int tries = 0; tries < kTries && (error == EEXIST || error == ENOENT); ++tries) {
+    for (int tries = 0; tries < kMakingTries && (error == EEXIST || error == ENOENT); ++tries) {
         const fs::path folder = parent / FreshName(kStagingPrefix, random);
         error = ChangeFile(FileChange::MakeFolder, parent, [&] { return ::mkdir(folder.c_str(), mode); });
         if (error == 0) error = Mark(folder);
