@@ -579,4 +579,81 @@ TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
     EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"первый.dat", "второй.dat"}));
 }
 
+// Copy B saves and stops where `stops` says; copy A saves meanwhile, then B
+// goes on: where folders can be locked, as soon as A waits for B's lock, else
+// once A is through. Both saves must go through.
+void TwoCopiesMeet(const fs::path& folder, const std::function<bool(FileChange, const fs::path&)>& stops,
+                   const std::function<void()>& saveB, const std::function<void()>& saveA) {
+    int stopped[2], go[2], waiting[2];
+    ASSERT_EQ(::pipe(stopped), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(waiting), 0);
+    const pid_t b = SaveInChild([&] {
+        SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            static bool once = false;
+            char c = 's';
+            if (stops(change, file) && !std::exchange(once, true) &&
+                (::write(stopped[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1))
+                ::_exit(3);
+            return 0;
+        });
+        saveB();
+    });
+    char c = 0;
+    ASSERT_EQ(::read(stopped[0], &c, 1), 1);
+    const pid_t a = SaveInChild([&] {
+        SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            static bool once = false;
+            if (change == FileChange::Lock && file == folder && !std::exchange(once, true) && ::write(waiting[1], "w", 1) != 1)
+                ::_exit(3);
+            return 0;
+        });
+        saveA();
+    });
+    ASSERT_EQ(::read(waiting[0], &c, 1), 1);
+    int aEnd = -2;
+    if (!FolderLocksWork()) aEnd = ExitCode(a);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(ExitCode(b), 0) << "copy B";
+    EXPECT_EQ(aEnd == -2 ? ExitCode(a) : aEnd, 0) << "copy A";
+}
+
+TEST(ReportSaves, TwoCopiesMeetingInOneSaveLeaveAWholeReportAndSayTrue) {
+    const ScratchDir sources;
+    const AppState old = Route("Старая", 5, sources.path() / "old"), cut = Route("Новая", 2, sources.path() / "new");
+    {
+        SCOPED_TRACE("a full report saved while a report linking less removes the old names");
+        const ScratchDir dir;
+        SaveRouteReport(old, sources.path() / "old", dir.path() / "r");
+        bool renamed = false;
+        TwoCopiesMeet(
+            dir.path(),
+            [&](FileChange change, const fs::path& file) {
+                if (change == FileChange::Rename && file.filename() == "r.htm") renamed = true;
+                return renamed && change == FileChange::Remove;
+            },
+            [&] { SaveChartReport(dir.path() / "r", "page", std::nullopt); },
+            [&] { SaveRouteReport(cut, sources.path() / "new", dir.path() / "r"); });
+        const std::optional<std::string> page = ReadWholeFile(dir.path() / "r.htm");
+        if (page == "page") {  // B last, where A waited for it
+            EXPECT_FALSE(fs::exists(dir.path() / "r_files"));
+        } else {
+            EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
+        }
+    }
+    {
+        SCOPED_TRACE("a report without pictures saved while a route report writes its pictures");
+        const ScratchDir dir;
+        TwoCopiesMeet(
+            dir.path(), [&](FileChange change, const fs::path& file) { return change == FileChange::Write && file.extension() == ".htm"; },
+            [&] { SaveRouteReport(cut, sources.path() / "new", dir.path() / "r"); },
+            [&] { SaveChartReport(dir.path() / "r", "page", std::nullopt); });
+        if (ReadWholeFile(dir.path() / "r.htm") == "page") {
+            EXPECT_FALSE(fs::exists(dir.path() / "r_files"));
+        } else {
+            EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
+        }
+    }
+}
+
 }  // namespace
