@@ -62,36 +62,33 @@ std::string FullPath(int dirfd, const char* path) {
 
 std::string FullPath(const char* path) { return FullPath(AT_FDCWD, path); }
 
-// Appends the call's line to the log, keeping the caller's errno; returns `result`.
-int Logged(const char* call, int result, int error, const std::string& path, const std::string& second = {}) {
+// Appends the line of the call that returned `result` (-1 or below with errno
+// set: failed) to the log; keeps errno and returns `result`.
+int Logged(const char* call, int result, const std::string& path, const std::string& second = {}) {
+    const int kept = errno;
     const char* log = std::getenv("ORVENA_DISK_LOG");
     if (log != nullptr && *log != '\0') {
-        const char* name = error == 0 ? nullptr : ::strerrorname_np(error);
+        const char* name = result < 0 ? ::strerrorname_np(kept) : nullptr;
         std::string line = std::string(call) + "\t" +
-                           (error == 0 ? std::string("0") : name != nullptr ? std::string(name) : std::to_string(error)) +
+                           (result >= 0 ? std::string("0") : name != nullptr ? std::string(name) : std::to_string(kept)) +
                            "\t" + path;
         if (!second.empty()) line += "\t" + second;
         line += "\n";
-        static const Open open = Real<Open>("open");
-        const int fd = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        static const Open realOpen = Real<Open>("open");
+        const int fd = realOpen(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (fd >= 0) {
             (void)::write(fd, line.data(), line.size());
             ::close(fd);
         }
     }
-    errno = error;
+    errno = kept;
     return result;
 }
 
 // Runs `call` and logs it under `name` with the paths given; returns its result.
 template <typename Call>
 int Log(const char* name, Call call, const std::string& path, const std::string& second = {}) {
-    const int result = call();
-    return Logged(name, result, result < 0 ? errno : 0, path, second);
-}
-
-int SyncLogged(const char* name, int (*sync)(int), int fd) {
-    return Log(name, [&] { return sync(fd); }, OpenPath(fd));
+    return Logged(name, call(), path, second);
 }
 
 mode_t ModeOf(int flags, va_list arguments) {
@@ -102,17 +99,22 @@ int OpenLogged(const char* name, int dirfd, const char* path, int flags, mode_t 
     static const OpenAt openAt = Real<OpenAt>("openat");
     if ((flags & O_CREAT) == 0) return openAt(dirfd, path, flags, mode);
     const std::string full = FullPath(dirfd, path);
-    const int fd = openAt(dirfd, path, flags, mode);
-    return Logged(name, fd, fd < 0 ? errno : 0, full);
+    return Logged(name, openAt(dirfd, path, flags, mode), full);
 }
 
 }  // namespace
 
 extern "C" {
 
-int fdatasync(int fd) { return SyncLogged("fdatasync", Real<int (*)(int)>("fdatasync"), fd); }
+int fdatasync(int fd) {
+    static const auto real = Real<int (*)(int)>("fdatasync");
+    return Log("fdatasync", [&] { return real(fd); }, OpenPath(fd));
+}
 
-int fsync(int fd) { return SyncLogged("fsync", Real<int (*)(int)>("fsync"), fd); }
+int fsync(int fd) {
+    static const auto real = Real<int (*)(int)>("fsync");
+    return Log("fsync", [&] { return real(fd); }, OpenPath(fd));
+}
 
 int rename(const char* from, const char* to) {
     static const auto real = Real<int (*)(const char*, const char*)>("rename");
