@@ -107,13 +107,16 @@ void PutUsersEntries(const fs::path& folder, std::mt19937& random) {
             case 1: file(at / name, pick({"", "my own lock", "Orvena"})); break;
             case 2:
                 fs::create_directories(at);
-                if (!fs::exists(fs::symlink_status(at / name))) ::mkfifo((at / name).c_str(), 0600);
+                if (!fs::exists(fs::symlink_status(at / name))) ::mkfifo((at / name).c_str(), 0600);  // none on exFAT
                 break;
             case 3:
                 fs::create_directories(folder / "elsewhere");
                 WriteWholeFile(folder / "elsewhere" / "1.bmp", "elsewhere");
                 fs::create_directories(at);
-                if (!fs::exists(fs::symlink_status(at / name))) fs::create_directory_symlink(folder / "elsewhere", at / name);
+                if (!fs::exists(fs::symlink_status(at / name))) {
+                    std::error_code none;  // no links on exFAT
+                    fs::create_directory_symlink(folder / "elsewhere", at / name, none);
+                }
                 break;
             default: file(at / name, "the user's " + name); break;
         }
