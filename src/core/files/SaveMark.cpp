@@ -90,9 +90,11 @@ bool SaveMark::TakeEnded(const fs::path& file) {
     return true;
 }
 
-int SaveMark::List(const std::string& name) {
-    if (const int error = WriteAllOf(fd_, Line(name))) return error;
-    names_.push_back(name);
+int SaveMark::List(const std::vector<std::string>& names) {
+    std::string lines;
+    for (const std::string& name : names) lines += Line(name);
+    if (const int error = WriteAllOf(fd_, lines)) return error;
+    names_.insert(names_.end(), names.begin(), names.end());
     return 0;
 }
 

@@ -27,8 +27,8 @@ public:
     // line whole) that no running save holds; then this holds its lock. A mark
     // whose lock the file system refuses cannot be shown to be ended.
     bool TakeEnded(const std::filesystem::path& file);
-    // Lists `name` before the entry is made: 0, or the system's error number.
-    int List(const std::string& name);
+    // Lists `names` (at one write) before the entries are made: 0, or the system's error number.
+    int List(const std::vector<std::string>& names);
     // Takes `name` off the list, so that no save removes it.
     void Forget(const std::string& name);
     const std::vector<std::string>& Names() const { return names_; }

@@ -59,7 +59,7 @@ void StagedFiles::MakeStaging(const fs::path& folder, const fs::path& file) {
 }
 
 void StagedFiles::List(const std::string& name, const fs::path& file) {
-    if (const int error = staging_.List(name)) throw WriteError(file, error);
+    if (const int error = staging_.List({name})) throw WriteError(file, error);
 }
 
 void StagedFiles::Add(const fs::path& file, std::string_view bytes) {
@@ -109,7 +109,7 @@ fs::path StagedFiles::AddPicture(const fs::path& folder, const std::string& name
     MakeStaging(FolderOf(folder), shown);
     if (pictureFolder_.empty()) MakePictureFolder(folder, shown);
     const fs::path file = pictureFolder_ / name;
-    List(fs::relative(file, folder_).string(), shown);
+    List((pictureFolder_.parent_path().filename() / pictureFolder_.filename() / name).string(), shown);
     if (const int error = WriteNewFile(file, shown, bytes, durability_ == Durability::OnDisk))
         throw WriteError(shown, error);
     pictures_.emplace_back(file, shown);
@@ -119,7 +119,7 @@ fs::path StagedFiles::AddPicture(const fs::path& folder, const std::string& name
 void StagedFiles::ListReplacedNames() {
     if (pageBase_.empty()) return;
     // Read back under the folder's lock: the page in place is the one this save replaces.
-    for (const std::string& name : ReplacedNames(folder_, pageBase_, pageLinks_)) List(name, staged_.back().File);
+    if (const int error = staging_.List(ReplacedNames(folder_, pageBase_, pageLinks_))) throw WriteError(staged_.back().File, error);
 }
 
 void StagedFiles::SyncStaged() {
@@ -138,7 +138,7 @@ int StagedFiles::KeepOld(Staged& s) {
     if (::lstat(s.File.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return 0;  // nothing a rename can put back
     const std::string old = s.Temporary + "o";
-    if (const int error = staging_.List(old)) return error;
+    if (const int error = staging_.List({old})) return error;
     const fs::path copy = folder_ / old;
     int error = 0;
     if (S_ISLNK(status.st_mode)) {

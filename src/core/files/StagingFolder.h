@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/SaveMark.h"
 
@@ -22,9 +23,9 @@ public:
     // Its name, ".orvena-XXXXXX", and its path.
     const std::string& Name() const { return name_; }
     std::filesystem::path Path() const { return parent_ / name_; }
-    // The entry `name` of the parent folder (a folder ends in "/"), listed
-    // before it is made or taken over: 0, or the system's error number.
-    int List(const std::string& name) { return mark_.List(name); }
+    // The entries `names` of the parent folder (a folder ends in "/"), listed
+    // before they are made or taken over: 0, or the system's error number.
+    int List(const std::vector<std::string>& names) { return mark_.List(names); }
     // Keeps `name` from ever being removed by a save.
     void Forget(const std::string& name) { mark_.Forget(name); }
     // Removes what the mark lists, but what the pages now in place link,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -92,7 +93,7 @@ void PutUsersEntries(const fs::path& folder, std::mt19937& random) {
     const auto pick = [&](std::vector<std::string> names) { return names[random() % names.size()]; };
     const auto file = [&](const fs::path& path, const std::string& text) {
         fs::create_directories(path.parent_path());
-        if (!fs::exists(fs::symlink_status(path))) WriteWholeFile(path, text);
+        if (!fs::exists(fs::symlink_status(path))) std::ofstream(path, std::ios::binary) << text;  // not by a save
     };
     const std::vector<std::string> folders = {".orvena-backup", ".orvena-lck123", ".orvena-lkf123", ".orvena-emp123",
                                               ".orvena-Ab12Cd", "rep_files/backup", "rep_files/Zz99Zz",
@@ -111,7 +112,7 @@ void PutUsersEntries(const fs::path& folder, std::mt19937& random) {
                 break;
             case 3:
                 fs::create_directories(folder / "elsewhere");
-                WriteWholeFile(folder / "elsewhere" / "1.bmp", "elsewhere");
+                file(folder / "elsewhere" / "1.bmp", "elsewhere");
                 fs::create_directories(at);
                 if (!fs::exists(fs::symlink_status(at / name))) {
                     std::error_code none;  // no links on exFAT
@@ -121,6 +122,15 @@ void PutUsersEntries(const fs::path& folder, std::mt19937& random) {
             default: file(at / name, "the user's " + name); break;
         }
     }
+    // Always the very shapes of a save's own folder: no mark, a lock of the
+    // user's text, an empty lock, a lock listing names without the program's first line.
+    for (const char* name : {".orvena-backup/1", ".orvena-backup/2", ".orvena-lkf123/1", ".orvena-Xy12Zw/0",
+                             ".orvena-Xy12Zw/1o"})
+        file(folder / name, "the user's");
+    file(folder / ".orvena-lck123" / "lock", "my own lock");
+    file(folder / ".orvena-lkf123" / "lock", "");
+    file(folder / ".orvena-Xy12Zw" / "lock", ".orvena-Xy12Zw/0\n.orvena-Xy12Zw/1o\n");
+    fs::create_directories(folder / ".orvena-emp123");
     file(folder / "rep.htm.partAb12Cd", "the user's");
     file(folder / "link.bmp.partAb12Cd", "the user's");
 }
