@@ -50,7 +50,7 @@ void SaveReport(const AppState& state, const fs::path& pictures, const fs::path&
     const ReportFiles files{base};
     StagedFiles staged;
     const std::string folder = CopyRoutePictures(state, pictures, files.PictureFolder(), staged);
-    staged.Add(files.Page(), ReportFileText(RouteReportLines(state, ClockReading{2024, 3, 5, 9, 7, 5}, folder)));
+    staged.AddPage(files, ReportFileText(RouteReportLines(state, ClockReading{2024, 3, 5, 9, 7, 5}, folder)));
     staged.Commit();
 }
 

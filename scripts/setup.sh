@@ -3,7 +3,8 @@
 set -euo pipefail
 
 # libxml2-utils, gdal-bin, tidy and python3-fastkml: the programs the tests run on the KML and
-# HTML files Orvena writes.
+# HTML files Orvena writes. exfat-fuse, exfatprogs and fuse3: an exFAT disk image for the save tests
+# (tests/support/on-exfat.sh).
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   libxml2-utils gdal-bin tidy python3-fastkml
   curl unzip locales apt-file
+  exfat-fuse exfatprogs fuse3
 )
 
 missing=()

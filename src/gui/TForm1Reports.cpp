@@ -4,13 +4,14 @@
 
 #include "TForm1.h"
 #include "errors/FileError.h"
+#include "errors/SaveErrors.h"
 #include "files/Folders.h"
 #include "files/GroundAirReport.h"
 #include "files/RadioLinkDataFile.h"
 #include "files/RadioLinkReport.h"
 #include "files/ReportText.h"
 #include "files/RouteReport.h"
-#include "files/StagedReport.h"
+#include "files/StagedFiles.h"
 #include "files/TropoReport.h"
 #include "platform/Messages.h"
 #include "platform/UrlOpener.h"
@@ -33,9 +34,13 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
     ReportFiles files;
     try {
         const ReportPage report = make(file, clock, staged);
-        StageReportPage(staged, report.Files, ReportFileText(report.Lines));
+        staged.AddPage(report.Files, ReportFileText(report.Lines));
         files = report.Files;
         staged.Commit();
+    } catch (const SaveUnconfirmed& e) {
+        Platform::ShowMessage(this, QString::fromStdString(e.what()));
+    } catch (const OldFileKeptAside&) {
+        throw;
     } catch (const FileError& e) {
         throw std::runtime_error(std::string(kNotSaved) + e.Cause());
     } catch (const std::runtime_error& e) {

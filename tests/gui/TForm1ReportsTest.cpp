@@ -225,7 +225,7 @@ TEST_F(Reports, AReportThatCannotBeWrittenLeavesTheOldReportAsItWas) {
         {&TForm1::MenuItem18, "тропо", "тропо.htm"}, {&TForm1::MenuItem1, "ЗС", "ЗС.htm"},
         {&TForm1::MenuItem30, "трасса", "трасса.htm"}, {&TForm1::MenuItem30, "трасса", "3.bmp"},
         {&TForm1::MenuItem29, "линк", "линк.htm", FileChange::Rename, EPERM, "нет прав доступа"},
-        {&TForm1::MenuItem1, "ЗС", "ЗС.bmp", FileChange::Exchange, EACCES, "нет прав доступа"},
+        {&TForm1::MenuItem1, "ЗС", "ЗС.bmp", FileChange::Rename, EACCES, "нет прав доступа"},
         {&TForm1::MenuItem30, "трасса", "трасса.htm", FileChange::Rename, EPERM, "нет прав доступа"},
     };
     const std::map<std::string, std::string> before = Files(folder);

@@ -263,9 +263,15 @@ TEST_F(UnwritableTmp, EachRouteTakesItsFolderAgainAndNamesTheReasonOfNow) {
     ASSERT_EQ(recorder.errors, (QStringList{failure(ENOTDIR), failure(ELOOP)}));
 
     fs::remove("tmp");
+    fs::create_symlink("nothing", "tmp");  // a link to nothing
+    form->Button17->click();
+    ASSERT_EQ(recorder.errors, (QStringList{failure(ENOTDIR), failure(ELOOP), failure(ENOENT)}));
+    EXPECT_FALSE(fs::exists("nothing"));
+
+    fs::remove("tmp");
     fs::create_directory("tmp");
     form->Button17->click();
-    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_EQ(recorder.errors.size(), 3);
     EXPECT_EQ(recorder.messages.back(), "Расчет окончен");
     const fs::path own = form->ScratchFolder();
     EXPECT_EQ(InTmp(), FolderAndLock(own));
@@ -276,7 +282,7 @@ TEST_F(UnwritableTmp, EachRouteTakesItsFolderAgainAndNamesTheReasonOfNow) {
     // tmp/ removed while the copy runs, its lock with it: the next route takes a lock again first.
     fs::remove_all("tmp");
     form->Button17->click();
-    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_EQ(recorder.errors.size(), 3);
     EXPECT_EQ(InTmp(), FolderAndLock(form->ScratchFolder()));
     EXPECT_TRUE(fs::exists(form->ScratchFolder() / (std::to_string(points) + ".bmp")));
 }

@@ -7,13 +7,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string CauseText(FileError::Action action, const fs::path& file, int error) {
+std::string CauseText(FileError::Action action, const fs::path& file, const std::string& reason) {
     return std::string(action == FileError::Action::Read ? "не удалось прочитать файл " : "не удалось записать файл ") +
-           FullPathText(file) + " (" + SystemReason(error) + ")";
+           FullPathText(file) + " (" + reason + ")";
 }
 
 }  // namespace
 
-FileError::FileError(Action action, const fs::path& file, int error) : FileError(CauseText(action, file, error)) {}
+FileError::FileError(Action action, const fs::path& file, int error)
+    : FileError(CauseText(action, file, SystemReason(error))) {}
+
+FileError::FileError(Action action, const fs::path& file, const std::string& reason)
+    : FileError(CauseText(action, file, reason)) {}
 
 FileError::FileError(std::string cause) : std::runtime_error("Ошибка ввода-вывода: " + cause), cause_(std::move(cause)) {}

@@ -11,6 +11,8 @@ public:
     enum class Action { Read, Write };
     // `error` is the system's error number (errno, or the value of a std::error_code).
     FileError(Action action, const std::filesystem::path& file, int error);
+    // The same with a reason of the program's own in place of the system's.
+    FileError(Action action, const std::filesystem::path& file, const std::string& reason);
 
     // "не удалось записать файл PATH (REASON)", for a message that says more before it.
     const std::string& Cause() const { return cause_; }

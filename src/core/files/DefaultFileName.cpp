@@ -1,7 +1,5 @@
 #include "files/DefaultFileName.h"
 
-#include <algorithm>
-
 #include "files/ClockReading.h"
 
 namespace {
@@ -15,11 +13,22 @@ bool KeptInFileNamePart(char c) {
     return c != '/' && c != '"';
 }
 
+// Whether a C1 control character (U+0080 to U+009F, in UTF-8 0xC2 0x80 to 0xC2 0x9F) starts at `text[at]`.
+bool C1ControlAt(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xC2 &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
 }  // namespace
 
 std::string FileNamePart(std::string_view text) {
-    std::string part(text);
-    std::replace_if(part.begin(), part.end(), [](char c) { return !KeptInFileNamePart(c); }, '_');
+    std::string part;
+    part.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool c1 = C1ControlAt(text, i);
+        part += c1 || !KeptInFileNamePart(text[i]) ? '_' : text[i];
+        if (c1) ++i;
+    }
     return part;
 }
 

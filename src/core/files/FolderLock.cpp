@@ -1,6 +1,8 @@
 #include "files/FolderLock.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,9 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsLink(const fs::path& path) {
-    struct stat status{};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+volatile std::sig_atomic_t stopped = 0;
+
+// One try of the lock, EINTR tried again.
+int TryLock(int fd) {
+    int result;
+    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return result == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -28,46 +35,44 @@ bool IsOpenAt(int fd, const fs::path& path) {
 
 bool LockRefused(int error) { return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
+void StopLockWaits() noexcept { stopped = 1; }
+
 int LockDescriptor(int fd, const fs::path& file, bool wait) {
-    return ChangeFile(FileChange::Lock, file, [&] {
-        int result;
-        while ((result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
-        }
-        return result;
-    });
+    if (const int injected = BeforeFileChange(FileChange::Lock, file)) return injected;
+    const auto end = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        const int error = TryLock(fd);
+        if (error != EWOULDBLOCK || !wait) return error;
+        if (stopped) return EINTR;
+        if (std::chrono::steady_clock::now() >= end) return EWOULDBLOCK;
+        const timespec pause{0, 20'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
 }
 
-int FolderLock::Lock(const fs::path& folder, Wait wait) {
+int FolderLock::Lock(const fs::path& folder) {
     Release();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = LockDescriptor(fd, folder, wait == Wait::Yes);
-    if (error == 0 && !IsOpenAt(fd, folder)) error = ENOENT;  // removed (or replaced) by the save that held it
-    if (error != 0 && !LockRefused(error)) {
+    // The folder may be moved away while this waits: the lock is then taken
+    // again at the path, a few times at most.
+    for (int tries = 0; tries < 3; ++tries) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int error = LockDescriptor(fd, folder, true);
+        if (LockRefused(error)) {
+            ::close(fd);
+            return 0;
+        }
+        if (error == 0 && IsOpenAt(fd, folder)) {
+            fd_ = fd;
+            return 0;
+        }
         ::close(fd);
-        return error;
+        if (error != 0) return error;
     }
-    fd_ = fd;
-    held_ = error == 0;
-    return 0;
+    return ENOENT;
 }
-
-int FolderLock::LockMaking(const fs::path& folder) {
-    int error = ENOENT;
-    for (int tries = 0; tries < kMakingTries && error == ENOENT; ++tries) {
-        const int made = ChangeFile(FileChange::MakeFolder, folder, [&] { return ::mkdir(folder.c_str(), 0777); });
-        if (made != 0 && made != EEXIST) return made;
-        error = Lock(folder, Wait::Yes);
-        if (error == ENOENT && IsLink(folder)) return ENOENT;  // a link to nothing: there is no folder to make
-        // Else ENOENT: removed in between as an empty folder, made again.
-    }
-    return error;
-}
-
-bool FolderLock::Covers(const fs::path& folder) const { return IsOpenAt(fd_, folder); }
 
 void FolderLock::Release() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    held_ = false;
 }

@@ -12,8 +12,10 @@ namespace fs = std::filesystem;
 int WriteAllOf(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written >= 0)
+        if (written > 0)
             bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0)
+            return EIO;  // a device that takes nothing more: never taken for a whole write
         else if (errno != EINTR)
             return errno;
     }

@@ -91,10 +91,9 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
 
 std::string CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target,
                               StagedFiles& files) {
-    StagedPictures& pictures = files.Pictures(target);
     fs::path folder;
     for (int k = 1, count = ReportedPoints(state.RouteIn); k <= count; ++k)
         if (RoutePointCurrent(state, k))
-            folder = pictures.Add(PictureName(k), ReadWholeFileOrThrow(source / PictureName(k))).parent_path();
+            folder = files.AddPicture(target, PictureName(k), ReadWholeFileOrThrow(source / PictureName(k))).parent_path();
     return PathText(target.filename() / folder.filename());
 }

@@ -1,139 +1,193 @@
 #include "files/StagedFiles.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <stdexcept>
+#include <optional>
+#include <utility>
 #include <system_error>
 
-#include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "errors/FileError.h"
-#include "files/EndedSaves.h"
-#include "files/FileChanges.h"
-#include "files/FolderLock.h"
+#include "errors/SaveErrors.h"
 #include "files/DiskSync.h"
+#include "files/FileChanges.h"
 #include "files/Folders.h"
 #include "files/NewFile.h"
+#include "files/OwnNames.h"
+#include "files/SaveFolderNames.h"
+#include "files/WholeFile.h"
 
 namespace fs = std::filesystem;
 
-StagedFiles::~StagedFiles() {
-    pictures_.reset();  // its folder counts as running while the staging folder is there
-    staging_.Remove();
+namespace {
+
+// How many times at most a save makes the picture folder again that another
+// copy removed meanwhile (where folders cannot be locked).
+constexpr int kMakingTries = 100;
+
+std::string LockReason(int error) {
+    return error == EWOULDBLOCK ? "другая копия программы сохраняет файлы в эту папку и не закончила за " +
+                                      std::to_string(kLockWait.count()) + " с; повторите сохранение позже"
+                                : std::string();
 }
 
+FileError WriteError(const fs::path& file, int error) {
+    const std::string reason = LockReason(error);
+    return reason.empty() ? FileError(FileError::Action::Write, file, error)
+                          : FileError(FileError::Action::Write, file, reason);
+}
+
+int Rename(const fs::path& from, const fs::path& to) {
+    return ChangeFile(FileChange::Rename, to, [&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+}  // namespace
+
+StagedFiles::~StagedFiles() { staging_.Remove(); }
+
 void StagedFiles::MakeStaging(const fs::path& folder, const fs::path& file) {
-    if (!staging_.Path().empty()) {
-        if (folder != folder_) throw std::logic_error("staged files lie in more than one folder");
+    if (staging_.Made()) {
+        if (folder != folder_) throw FileError(FileError::Action::Write, file, EXDEV);
         return;
     }
-    FolderLock lock;
-    int error = lock.Lock(folder, FolderLock::Wait::Yes);
-    if (error == 0) {
-        RemoveEndedStagings(lock, folder);
-        error = staging_.Make(lock, folder, 0700);
-    }
-    if (error != 0) throw FileError(FileError::Action::Write, file, error);
+    if (const int error = lock_.Lock(folder)) throw WriteError(file, error);
+    RemoveEndedSaves(folder);
+    if (const int error = staging_.Make(folder)) throw WriteError(file, error);
     folder_ = folder;
+}
+
+void StagedFiles::List(const std::string& name, const fs::path& file) {
+    if (const int error = staging_.List({name})) throw WriteError(file, error);
 }
 
 void StagedFiles::Add(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) throw FileError(FileError::Action::Write, file, EISDIR);
     MakeStaging(FolderOf(file), file);
-    const fs::path temporary = staging_.Path() / std::to_string(staged_.size());
-    const bool toDisk = durability_ == Durability::OnDisk;
-    if (const int error = WriteNewFile(temporary, file, bytes, toDisk))
-        throw FileError(FileError::Action::Write, file, error);
+    const std::string temporary = staging_.Name() + "/" + std::to_string(staged_.size());
+    List(temporary, file);
+    if (const int error = WriteNewFile(folder_ / temporary, file, bytes, durability_ == Durability::OnDisk))
+        throw WriteError(file, error);
     staged_.push_back({file, temporary, {}});
 }
 
-bool StagedFiles::Holds(const fs::path& file) const {
-    return std::any_of(staged_.begin(), staged_.end(), [&](const Staged& s) { return s.File == file; });
+void StagedFiles::AddPage(const ReportFiles& files, std::string_view page) {
+    pageBase_ = files.Base.filename().string();
+    pageLinks_ = PageLinks(page);
+    Add(files.Page(), page);
 }
 
-StagedPictures& StagedFiles::Pictures(const fs::path& folder) {
-    if (!pictures_) {
-        MakeStaging(FolderOf(folder), folder);
-        pictures_.emplace(folder, staging_.Suffix());
+void StagedFiles::MakePictureFolder(const fs::path& folder, const fs::path& shown) {
+    const std::string name = folder.filename().string();
+    const std::string own = name + "/" + staging_.Name().substr(kStagingPrefix.size());
+    bool listed = false;
+    int error = ENOENT;
+    for (int tries = 0; tries < kMakingTries && error == ENOENT; ++tries) {
+        struct stat status{};
+        const int missing = ::lstat(folder.c_str(), &status) == 0 ? 0 : errno;
+        if (missing == 0 && S_ISLNK(status.st_mode))
+            throw FileError(FileError::Action::Write, shown,
+                            "папка " + name + " — символическая ссылка, через неё рисунки отчёта не сохраняются");
+        if (missing != 0 && missing != ENOENT) throw WriteError(shown, missing);
+        if (missing == ENOENT) {
+            if (!std::exchange(listed, true)) List(name + "/", shown);
+            error = ChangeFile(FileChange::MakeFolder, folder, [&] { return ::mkdir(folder.c_str(), 0777); });
+            if (error != 0 && error != EEXIST) throw WriteError(shown, error);
+        }
+        if (tries == 0) List(own + "/", shown);
+        // ENOENT: removed meanwhile, as an empty folder, by a copy that could not lock it: made again.
+        error = ChangeFile(FileChange::MakeFolder, folder_ / own, [&] { return ::mkdir((folder_ / own).c_str(), 0777); });
     }
-    return *pictures_;
+    if (error != 0) throw WriteError(shown, error);
+    pictureFolder_ = folder_ / own;
 }
 
-void StagedFiles::RemoveOnCommit(const fs::path& old) { removed_.push_back(old); }
+fs::path StagedFiles::AddPicture(const fs::path& folder, const std::string& name, std::string_view bytes) {
+    const fs::path shown = folder / name;
+    MakeStaging(FolderOf(folder), shown);
+    if (pictureFolder_.empty()) MakePictureFolder(folder, shown);
+    const fs::path file = pictureFolder_ / name;
+    List((pictureFolder_.parent_path().filename() / pictureFolder_.filename() / name).string(), shown);
+    if (const int error = WriteNewFile(file, shown, bytes, durability_ == Durability::OnDisk))
+        throw WriteError(shown, error);
+    pictures_.emplace_back(file, shown);
+    return file;
+}
 
-int StagedFiles::Rename(Staged& s, bool keepOld) {
-    const auto rename = [&] {
-        return ChangeFile(FileChange::Rename, s.File, [&] { return ::rename(s.Temporary.c_str(), s.File.c_str()); });
-    };
-    if (!keepOld) return rename();
-    // The old file changes places with the new one and waits in the staging folder.
-    int error = ChangeFile(FileChange::Exchange, s.File, [&] {
-        return ::renameat2(AT_FDCWD, s.Temporary.c_str(), AT_FDCWD, s.File.c_str(), RENAME_EXCHANGE);
-    });
-    if (error == 0) {
-        s.Old = s.Temporary;
-        return 0;
+void StagedFiles::ListReplacedNames() {
+    if (pageBase_.empty()) return;
+    // Read back under the folder's lock: the page in place is the one this save replaces.
+    if (const int error = staging_.List(ReplacedNames(folder_, pageBase_, pageLinks_))) throw WriteError(staged_.back().File, error);
+}
+
+void StagedFiles::SyncStaged() {
+    if (durability_ != Durability::OnDisk) return;
+    for (const Staged& s : staged_)
+        if (const int error = SyncNewFile(folder_ / s.Temporary, s.File)) throw WriteError(s.File, error);
+    if (pictureFolder_.empty()) return;
+    for (const auto& [picture, shown] : pictures_)
+        if (const int error = SyncNewFile(picture, shown)) throw WriteError(shown, error);
+    for (const fs::path& folder : {pictureFolder_, pictureFolder_.parent_path()})
+        if (const int error = SyncFolder(folder)) throw WriteError(folder, error);
+}
+
+int StagedFiles::KeepOld(Staged& s) {
+    struct stat status{};
+    if (::lstat(s.File.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return 0;  // nothing a rename can put back
+    const std::string old = s.Temporary + "o";
+    if (const int error = staging_.List({old})) return error;
+    const fs::path copy = folder_ / old;
+    int error = 0;
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(s.File, ec);
+        error = ec ? ec.value()
+                   : ChangeFile(FileChange::Write, s.File, [&] { return ::symlink(target.c_str(), copy.c_str()); });
+    } else {
+        const std::optional<std::string> bytes = ReadWholeFile(s.File);
+        error = bytes ? WriteNewFile(copy, s.File, *bytes, false) : EIO;
     }
-    if (error == ENOENT) return rename();  // no old file
-    if (error != EINVAL) return error;
-    // A file system without exchange: a second name of the old file waits instead.
-    const fs::path old = s.Temporary.string() + "o";
-    error = ChangeFile(FileChange::Link, s.File, [&] { return ::link(s.File.c_str(), old.c_str()); });
-    if (error == ENOENT) return rename();
-    if (error != 0) return error;
-    s.Old = old;
-    return rename();
+    if (error == 0) s.Old = old;
+    return error;
 }
 
 void StagedFiles::RenameAll() {
-    // Each file's data on the disk before it takes its name.
-    for (const Staged& s : staged_)
-        if (const int error = durability_ == Durability::OnDisk ? SyncNewFile(s.Temporary, s.File) : 0)
-            throw FileError(FileError::Action::Write, s.File, error);
     for (std::size_t i = 0; i < staged_.size(); ++i) {
+        Staged& s = staged_[i];
         // The last file's rename is the last change: its old file never comes back.
-        if (const int error = Rename(staged_[i], i + 1 < staged_.size())) {
-            Restore();
-            throw FileError(FileError::Action::Write, staged_[i].File, error);
-        }
-        staged_[i].Renamed = true;
+        int error = i + 1 < staged_.size() ? KeepOld(s) : 0;
+        if (error == 0) error = Rename(folder_ / s.Temporary, s.File);
+        if (error != 0) PutBack(FileError(FileError::Action::Write, s.File, error));
+        s.Renamed = true;
     }
 }
 
-void StagedFiles::Restore() {
+void StagedFiles::PutBack(const FileError& failure) {
     for (auto s = staged_.rbegin(); s != staged_.rend(); ++s) {
         if (!s->Renamed) continue;
-        if (s->Old.empty())
-            ::unlink(s->File.c_str());
-        else
-            ::rename(s->Old.c_str(), s->File.c_str());
+        const int error = s->Old.empty()
+                              ? ChangeFile(FileChange::Remove, s->File, [&] { return ::unlink(s->File.c_str()); })
+                              : Rename(folder_ / s->Old, s->File);
+        if (error != 0 && !s->Old.empty()) {
+            staging_.Forget(s->Old);  // no save may remove it now
+            throw OldFileKeptAside(failure.Cause(), s->File, folder_ / s->Old, error);
+        }
         s->Renamed = false;
     }
-}
-
-void StagedFiles::MoveOldNames() {
-    // Into the staging folder, under numbers after the staged files': gone at one rename each, with it.
-    for (std::size_t i = 0; i < removed_.size(); ++i) {
-        const fs::path waiting = staging_.Path() / (std::to_string(staged_.size() + i) + "o");
-        ChangeFile(FileChange::Remove, removed_[i], [&] { return ::rename(removed_[i].c_str(), waiting.c_str()); });
-    }
+    throw failure;
 }
 
 void StagedFiles::Commit() {
-    const auto commit = [this] {
-        RenameAll();
-        MoveOldNames();
-        // The new names on the disk; a failure here can no longer put the old files back.
-        if (!folder_.empty() && durability_ == Durability::OnDisk) SyncFolder(folder_);
-        // Ended before the picture folder is unlocked, so that a save committing next removes this one's pictures.
-        if (!staging_.Path().empty() && BeforeFileChange(FileChange::Remove, staging_.Path()) == 0) staging_.Remove();
-    };
-    if (pictures_)
-        pictures_->Commit(commit);
-    else
-        commit();
-    pictures_.reset();
+    if (!staging_.Made()) return;
+    ListReplacedNames();
+    SyncStaged();
+    RenameAll();
+    // The new names on the disk; a failure here can no longer put the old files back.
+    const int unconfirmed = durability_ == Durability::OnDisk ? SyncFolder(folder_) : 0;
+    staging_.Remove();
+    lock_.Release();
+    if (unconfirmed != 0) throw SaveUnconfirmed(staged_.back().File, folder_, unconfirmed);
 }

@@ -2,70 +2,70 @@
 
 #include <cerrno>
 #include <random>
-#include <stdexcept>
-#include <string_view>
 #include <system_error>
+#include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/FileChanges.h"
-#include "files/NewFile.h"
+#include "files/OwnNames.h"
 #include "files/SaveFolderNames.h"
 
 namespace fs = std::filesystem;
 
-StagingFolder::~StagingFolder() {
-    if (mark_ >= 0) ::close(mark_);
+namespace {
+
+// How many fresh names a save tries for its folder.
+constexpr int kNameTries = 100;
+
+// Removes the entries the taken `mark` of the save folder `name` in `parent`
+// lists, then the mark and the folder.
+void RemoveSaveFolder(const fs::path& parent, const std::string& name, SaveMark& mark) {
+    const bool done = RemoveListed(parent, mark.Names(), name);
+    // Closed before it goes: a file system that keeps an open file removed under another name keeps its folder.
+    mark.Close();
+    if (!done) return;  // the next save tries again
+    const fs::path folder = parent / name;
+    const fs::path markFile = folder / SaveMark::kName;
+    if (ChangeFile(FileChange::Remove, markFile, [&] { return ::unlink(markFile.c_str()); }) == 0)
+        ChangeFile(FileChange::Remove, folder, [&] { return ::rmdir(folder.c_str()); });
 }
 
-int StagingFolder::Make(const FolderLock& parentLock, const fs::path& parent, unsigned mode) {
-    if (!parentLock.Covers(parent)) throw std::logic_error("a staging folder made without its parent's lock");
+}  // namespace
+
+int StagingFolder::Make(const fs::path& parent) {
     std::random_device random;
     int error = EEXIST;
-    // Made again under another name when the name exists, or when a save that
-    // could not lock `parent` removed the folder while it was being marked.
-    for (int tries = 0; tries < kMakingTries && (error == EEXIST || error == ENOENT); ++tries) {
-        const fs::path folder = parent / FreshName(kStagingPrefix, random);
-        error = ChangeFile(FileChange::MakeFolder, parent, [&] { return ::mkdir(folder.c_str(), mode); });
-        if (error == 0) error = Mark(folder);
+    for (int tries = 0; tries < kNameTries && error == EEXIST; ++tries) {
+        const std::string name = FreshName(kStagingPrefix, random);
+        const fs::path folder = parent / name;
+        error = ChangeFile(FileChange::MakeFolder, folder, [&] { return ::mkdir(folder.c_str(), 0700); });
+        if (error == 0) {
+            error = mark_.Create(folder / SaveMark::kName);
+            if (error != 0) ::rmdir(folder.c_str());
+            else parent_ = parent, name_ = name;
+        }
     }
     return error;
 }
 
-int StagingFolder::Mark(const fs::path& folder) {
-    const fs::path mark = folder / kStagingMarkName;
-    int fd = -1;
-    int error = ChangeFile(FileChange::Write, mark, [&] {
-        fd = ::open(mark.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        return fd < 0 ? -1 : 0;
-    });
-    // Locked before it is marked: a save that finds the whole mark finds it locked.
-    if (error == 0) {
-        error = LockDescriptor(fd, mark, true);
-        if (LockRefused(error)) error = 0;
-    }
-    if (error == 0) error = WriteAllOf(fd, kStagingMarkText);
-    if (error == 0 && !IsOpenAt(fd, mark)) error = ENOENT;  // removed while it was being marked
-    if (error != 0) {
-        if (fd >= 0) ::close(fd);
-        std::error_code ignored;
-        if (error != ENOENT) fs::remove_all(folder, ignored);
-        return error;
-    }
-    path_ = folder;
-    mark_ = fd;
-    return 0;
+void StagingFolder::Remove() {
+    if (!Made()) return;
+    RemoveSaveFolder(parent_, name_, mark_);
+    name_.clear();
 }
 
-std::string StagingFolder::Suffix() const { return path_.filename().string().substr(kStagingPrefix.size()); }
-
-void StagingFolder::Remove() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-    path_.clear();
-    if (mark_ >= 0) ::close(mark_);
-    mark_ = -1;
+void RemoveEndedSaves(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+        if (IsFreshName(entry->path().filename().string(), kStagingPrefix))
+            names.push_back(entry->path().filename().string());
+    for (const std::string& name : names) {
+        struct stat status{};
+        if (::lstat((folder / name).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) continue;
+        SaveMark mark;
+        if (mark.TakeEnded(folder / name / SaveMark::kName)) RemoveSaveFolder(folder, name, mark);
+    }
 }

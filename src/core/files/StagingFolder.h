@@ -2,39 +2,44 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "files/FolderLock.h"
+#include "files/SaveMark.h"
 
-// A fresh hidden folder of one save's own, ".orvena-" and six letters or
-// digits, that holds the save's new files under short names until they take
-// theirs. It is marked by a file that the save holds locked (open for
-// writing, as network file systems need) while this lives, so that a later
-// save knows it as a save's and, finding it unlocked, as one that ended.
+// A save's own folder, ".orvena-" and six letters or digits, beside the saved
+// files: it holds the new files under short names until they take theirs (so
+// the final names may be as long as a name can be), and the old files kept
+// until the save is through. Its mark lists every entry the save makes or
+// takes over, and the save holds the mark locked while it runs.
 class StagingFolder {
 public:
     StagingFolder() = default;
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
-    // Lets go of the folder; it stays unless removed.
-    ~StagingFolder();
 
-    // Makes the folder in `parent`, which `parentLock` must stand for (so that
-    // a save cleaning `parent` under that lock never finds it half made; where
-    // the lock is refused, a folder removed while half made is made again),
-    // marks it and locks it: 0, or the system's error number. Its mode is
-    // `mode` less the umask, as mkdir gives it. Throws std::logic_error when
-    // `parentLock` is not a lock of `parent`.
-    int Make(const FolderLock& parentLock, const std::filesystem::path& parent, unsigned mode);
-    const std::filesystem::path& Path() const { return path_; }
-    // The six letters and digits of its name.
-    std::string Suffix() const;
-    // Removes the folder and all it holds, its lock held to the end.
+    // Makes and marks the folder in `parent`: 0, or the system's error number.
+    int Make(const std::filesystem::path& parent);
+    bool Made() const { return !name_.empty(); }
+    // Its name, ".orvena-XXXXXX", and its path.
+    const std::string& Name() const { return name_; }
+    std::filesystem::path Path() const { return parent_ / name_; }
+    // The entries `names` of the parent folder (a folder ends in "/"), listed
+    // before they are made or taken over: 0, or the system's error number.
+    int List(const std::vector<std::string>& names) { return mark_.List(names); }
+    // Keeps `name` from ever being removed by a save.
+    void Forget(const std::string& name) { mark_.Forget(name); }
+    // Removes what the mark lists, but what the pages now in place link,
+    // then the mark and the folder (when they are all that is left in it).
     void Remove();
 
 private:
-    // Marks and locks the new folder `folder`: 0, or the system's error number (ENOENT when it was removed meanwhile).
-    int Mark(const std::filesystem::path& folder);
-
-    std::filesystem::path path_;
-    int mark_ = -1;
+    std::filesystem::path parent_;
+    std::string name_;
+    SaveMark mark_;
 };
+
+// Removes from `folder` the own folders of saves that ended (killed on the
+// way), as those saves would have: a real folder of that name whose mark is
+// one of this program's and unlocked. Anything else stays, also where the
+// file system refuses locks (nothing can be shown to have ended there).
+void RemoveEndedSaves(const std::filesystem::path& folder);

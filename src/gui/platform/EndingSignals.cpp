@@ -7,13 +7,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "files/FolderLock.h"
+
 namespace {
 
-// The signal handler only writes a byte into the pipe; the event loop reads it.
+// The signal handler only ends the lock waits and writes a byte into the pipe; the event loop reads it.
 int signalPipe[2] = {-1, -1};
 
 void OnEndingSignal(int) {
     const int saved = errno;
+    StopLockWaits();  // a save waiting for another copy gives up, and the event loop gets the byte
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
     errno = saved;

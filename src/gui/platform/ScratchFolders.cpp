@@ -41,6 +41,17 @@ int WhyNoLockFile(const fs::path& lockFile) {
     return EIO;  // the file could be made, its content not written
 }
 
+// Makes `folder` and the folders above it: 0, or the system's error number. A
+// link to nothing at `folder` answers that the name exists, but what is
+// missing is the link's target.
+int MakeFolders(const fs::path& folder) {
+    std::error_code ec, ignored;
+    fs::create_directories(folder, ec);
+    if (ec.value() == EEXIST && fs::is_symlink(fs::symlink_status(folder, ignored)) && !fs::exists(folder, ignored))
+        return ENOENT;
+    return ec.value();
+}
+
 }  // namespace
 
 namespace Platform {
@@ -60,9 +71,8 @@ OwnScratchFolder::~OwnScratchFolder() {
 }
 
 int OwnScratchFolder::Own() {
+    if (const int error = MakeFolders(shared_)) return error;
     std::error_code ec;
-    fs::create_directories(shared_, ec);
-    if (ec) return ec.value();
     for (int n = 1;; ++n) {
         path_ = NumberedFolder(n);
         std::unique_ptr<QLockFile> lock = LockOf(LockFileOf(path_));

@@ -25,7 +25,6 @@
 #include "files/ReportText.h"
 #include "files/RouteReport.h"
 #include "files/StagedFiles.h"
-#include "files/StagedReport.h"
 #include "files/WholeFile.h"
 
 namespace {
@@ -56,17 +55,22 @@ void SaveRouteReport(const AppState& state, const fs::path& source, const fs::pa
     const ReportFiles files{base};
     StagedFiles staged;
     const std::string folder = CopyRoutePictures(state, source, files.PictureFolder(), staged);
-    StageReportPage(staged, files, ReportFileText(RouteReportLines(state, kClock, folder)));
+    staged.AddPage(files, ReportFileText(RouteReportLines(state, kClock, folder)));
     staged.Commit();
 }
 
+// A one-picture report's page of the text `text`, linking its picture when it has one.
+std::string ChartPage(const fs::path& base, const std::string& text, bool picture) {
+    return picture ? text + ReportPictureLine(base.filename().string() + ".bmp", "") : text;
+}
+
 // Saves a one-picture report as the report menu does: with its picture when
-// `picture` holds one, else the page alone.
+// `picture` holds one, else the page alone (ChartPage of `page`).
 void SaveChartReport(const fs::path& base, const std::string& page, const std::optional<std::string>& picture) {
     const ReportFiles files{base};
     StagedFiles staged;
     if (picture) staged.Add(files.Picture(), *picture);
-    StageReportPage(staged, files, page);
+    staged.AddPage(files, ChartPage(base, page, picture.has_value()));
     staged.Commit();
 }
 
@@ -96,6 +100,26 @@ std::set<std::string> Entries(const fs::path& folder) {
     return entries;
 }
 
+// `entries` (of `folder`) less what a save killed between making its folder
+// and marking it, or between removing its mark and its folder, leaves: an
+// empty ".orvena-XXXXXX", or one holding an empty "lock". Nothing shows that a
+// save made these, so they stay, as the user's own would.
+std::set<std::string> WithoutUnmarkedFolders(const fs::path& folder, std::set<std::string> entries) {
+    for (auto e = entries.begin(); e != entries.end();) {
+        const fs::path path = folder / *e;
+        const bool folderOfASave = e->starts_with(".orvena-") && e->size() == 14 && fs::is_directory(path) &&
+                                   (fs::is_empty(path) || (Entries(path) == std::set<std::string>{"lock"} &&
+                                                          fs::file_size(path / "lock") == 0));
+        if (folderOfASave) {
+            entries.erase(*e + "/lock");
+            e = entries.erase(e);
+        } else {
+            ++e;
+        }
+    }
+    return entries;
+}
+
 // The route report's page, its pictures whole and all of the route the page
 // names, and nothing else in its folder but what the page links, when `only`.
 // Returns the route's name, or nothing when there is no page.
@@ -113,17 +137,16 @@ std::optional<std::string> CheckRouteReport(const fs::path& folder, const std::s
         for (fs::path part = picture; !part.empty(); part = part.parent_path()) linked.insert(part.string());
     }
     if (only) {
-        EXPECT_EQ(Entries(folder), linked);
+        EXPECT_EQ(WithoutUnmarkedFolders(folder, Entries(folder)), linked);
     }
     return route;
 }
 
 // The page and pictures of the old report of a former version: the pictures
-// loose in the folder, with temporaries that its killed saves left.
+// loose in the folder.
 void PutLooseReport(const fs::path& folder, const AppState& old, const fs::path& source) {
     fs::create_directories(folder / "r_files");
     for (int k = 1; k <= 5; ++k) fs::copy_file(source / (std::to_string(k) + ".bmp"), folder / "r_files" / (std::to_string(k) + ".bmp"));
-    WriteWholeFile(folder / "r_files" / "7.bmp.partAb12Cd", "of a killed save");
     WriteWholeFile(folder / "r.htm", ReportFileText(RouteReportLines(old, kClock, "r_files")));
 }
 
@@ -201,7 +224,7 @@ TEST(ReportSaves, ADataFileIsOldOrNewWhereverTheSaveEnds) {
                                EXPECT_EQ(text, "new");
                            }
                            WriteWholeFile(f / "ид.dat", "next");  // removes what the ended save left
-                           EXPECT_EQ(Entries(f), std::set<std::string>{"ид.dat"});
+                           EXPECT_EQ(WithoutUnmarkedFolders(f, Entries(f)), std::set<std::string>{"ид.dat"});
                        });
 }
 
@@ -218,13 +241,16 @@ TEST(ReportSaves, ANameAsLongAsANameMayBeSaves) {
     WriteWholeFile(dir.path() / data, "data");
     EXPECT_EQ(ReadWholeFile(dir.path() / data), "data");
     SaveChartReport(dir.path() / chart, "page", "picture");  // name.htm and name.bmp of 255 bytes
-    EXPECT_EQ(ReadWholeFile(dir.path() / (chart + ".htm")), "page");
+    EXPECT_EQ(ReadWholeFile(dir.path() / (chart + ".htm")), ChartPage(chart, "page", true));
     EXPECT_EQ(ReadWholeFile(dir.path() / (chart + ".bmp")), "picture");
     const ScratchDir routes;
     SaveRouteReport(Route("Новая", 2, sources.path()), sources.path(), routes.path() / route);  // name_files of 255
     EXPECT_EQ(CheckRouteReport(routes.path(), route, true), "Новая");
     EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{data, chart + ".htm", chart + ".bmp"}));
 }
+
+// Whether folders can be locked where the tests make theirs (not on a network file system).
+bool FolderLocksWork();
 
 TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
     const ScratchDir sources, dir;
@@ -263,10 +289,24 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
     // Its hidden folder and the mark it holds locked, the picture folder, its own folder and pictures.
     ASSERT_EQ(running.size(), 1u + 1u + 1u + 1u + 5u) << testing::PrintToString(running);
 
-    SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
-    std::set<std::string> entries = Entries(dir.path());
-    for (const std::string& e : running) EXPECT_TRUE(entries.contains(e)) << e;
-    EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
+    if (FolderLocksWork()) {
+        // It holds the folder's lock: this copy waits for it a while, then
+        // gives up, as beside a copy stopped in the middle of its save.
+        try {
+            SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
+            ADD_FAILURE() << "saved beside a running save";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Cause(), "не удалось записать файл " + (dir.path() / "r_files" / "1.bmp").string() +
+                                     " (другая копия программы сохраняет файлы в эту папку и не закончила за 10 с; "
+                                     "повторите сохранение позже)");
+        }
+        EXPECT_EQ(Entries(dir.path()), running);
+    } else {
+        SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
+        std::set<std::string> entries = Entries(dir.path());
+        for (const std::string& e : running) EXPECT_TRUE(entries.contains(e)) << e;
+        EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
+    }
 
     // Killed, the other copy leaves its files to the next save.
     ASSERT_EQ(::kill(other, SIGKILL), 0);
@@ -331,7 +371,8 @@ TEST(ReportSaves, APictureFolderLinkedToNothingStopsTheSaveWithItsReason) {
             SaveRouteReport(route, sources.path(), dir.path() / "r");
         } catch (const FileError& e) {
             const bool named = e.Cause() == "не удалось записать файл " + (dir.path() / "r_files" / "1.bmp").string() +
-                                                " (нет такого файла или папки)";
+                                                " (папка r_files — символическая ссылка, через неё рисунки "
+                                                "отчёта не сохраняются)";
             ::_exit(named ? 0 : 2);
         }
         ::_exit(1);
@@ -417,13 +458,14 @@ TEST(ReportSaves, AfterAReportOnlyWhatItsPageLinksIsLeftOfItsNames) {
             // An old route page has all its pictures until the new page replaced it.
             if (page.find("Старая") != std::string::npos) CheckRouteReport(f, "r", false);
             if (!end.Completed) return;
-            std::set<std::string> left = {"r.htm.part-notes"};
+            // Names like a former version's temporaries are the user's, as any others.
+            std::set<std::string> left = {"r.htm.part-notes", "r.htm.partAb12Cd"};
             if (newRoute) {
                 CheckRouteReport(f, "r", false);
                 for (const std::string& e : Entries(f))
                     if (e.starts_with("r_files") || e == "r.htm") left.insert(e);
             } else {
-                EXPECT_EQ(page, "new page");
+                EXPECT_EQ(page, ChartPage("r", "new page", c.picture.has_value()));
                 left.insert(c.left.begin(), c.left.end());
             }
             EXPECT_EQ(Entries(f), left);
@@ -443,9 +485,9 @@ pid_t SaveInChild(const std::function<void()>& save) {
     ::_exit(0);
 }
 
-// Whether folders can be locked where `folder` is (not on a network file system).
-bool FolderLocksWork(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool FolderLocksWork() {
+    const ScratchDir probe;
+    const int fd = ::open(probe.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool works = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return works;
@@ -478,13 +520,13 @@ TEST(ReportSaves, TwoCopiesSavingOneReportAtOnceLeaveOneWholeReport) {
         // One of the two reports, whole, and nothing else: no picture folder
         // of the other (where the picture folder cannot be locked, the next
         // save removes what the other left).
-        EXPECT_TRUE(CheckRouteReport(dir.path(), "r", FolderLocksWork(dir.path())));
+        EXPECT_TRUE(CheckRouteReport(dir.path(), "r", FolderLocksWork()));
     }
 }
 
 TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
     const ScratchDir dir;
-    if (!FolderLocksWork(dir.path())) GTEST_SKIP() << "folders cannot be locked here";
+    if (!FolderLocksWork()) GTEST_SKIP() << "folders cannot be locked here";
     int made[2], go[2];
     ASSERT_EQ(::pipe(made), 0);
     ASSERT_EQ(::pipe(go), 0);
@@ -535,6 +577,83 @@ TEST(ReportSaves, ASaveMakingItsFolderKeepsItFromASaveCleaningTheFolder) {
     EXPECT_EQ(ReadWholeFile(dir.path() / "первый.dat"), "first");
     EXPECT_EQ(ReadWholeFile(dir.path() / "второй.dat"), "second");
     EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"первый.dat", "второй.dat"}));
+}
+
+// Copy B saves and stops where `stops` says; copy A saves meanwhile, then B
+// goes on: where folders can be locked, as soon as A waits for B's lock, else
+// once A is through. Both saves must go through.
+void TwoCopiesMeet(const fs::path& folder, const std::function<bool(FileChange, const fs::path&)>& stops,
+                   const std::function<void()>& saveB, const std::function<void()>& saveA) {
+    int stopped[2], go[2], waiting[2];
+    ASSERT_EQ(::pipe(stopped), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(waiting), 0);
+    const pid_t b = SaveInChild([&] {
+        SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            static bool once = false;
+            char c = 's';
+            if (stops(change, file) && !std::exchange(once, true) &&
+                (::write(stopped[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1))
+                ::_exit(3);
+            return 0;
+        });
+        saveB();
+    });
+    char c = 0;
+    ASSERT_EQ(::read(stopped[0], &c, 1), 1);
+    const pid_t a = SaveInChild([&] {
+        SetFileChangeHook([&](FileChange change, const fs::path& file) {
+            static bool once = false;
+            if (change == FileChange::Lock && file == folder && !std::exchange(once, true) && ::write(waiting[1], "w", 1) != 1)
+                ::_exit(3);
+            return 0;
+        });
+        saveA();
+    });
+    ASSERT_EQ(::read(waiting[0], &c, 1), 1);
+    int aEnd = -2;
+    if (!FolderLocksWork()) aEnd = ExitCode(a);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(ExitCode(b), 0) << "copy B";
+    EXPECT_EQ(aEnd == -2 ? ExitCode(a) : aEnd, 0) << "copy A";
+}
+
+TEST(ReportSaves, TwoCopiesMeetingInOneSaveLeaveAWholeReportAndSayTrue) {
+    const ScratchDir sources;
+    const AppState old = Route("Старая", 5, sources.path() / "old"), cut = Route("Новая", 2, sources.path() / "new");
+    {
+        SCOPED_TRACE("a full report saved while a report linking less removes the old names");
+        const ScratchDir dir;
+        SaveRouteReport(old, sources.path() / "old", dir.path() / "r");
+        bool renamed = false;
+        TwoCopiesMeet(
+            dir.path(),
+            [&](FileChange change, const fs::path& file) {
+                if (change == FileChange::Rename && file.filename() == "r.htm") renamed = true;
+                return renamed && change == FileChange::Remove;
+            },
+            [&] { SaveChartReport(dir.path() / "r", "page", std::nullopt); },
+            [&] { SaveRouteReport(cut, sources.path() / "new", dir.path() / "r"); });
+        const std::optional<std::string> page = ReadWholeFile(dir.path() / "r.htm");
+        if (page == "page") {  // B last, where A waited for it
+            EXPECT_FALSE(fs::exists(dir.path() / "r_files"));
+        } else {
+            EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
+        }
+    }
+    {
+        SCOPED_TRACE("a report without pictures saved while a route report writes its pictures");
+        const ScratchDir dir;
+        TwoCopiesMeet(
+            dir.path(), [&](FileChange change, const fs::path& file) { return change == FileChange::Write && file.extension() == ".htm"; },
+            [&] { SaveRouteReport(cut, sources.path() / "new", dir.path() / "r"); },
+            [&] { SaveChartReport(dir.path() / "r", "page", std::nullopt); });
+        if (ReadWholeFile(dir.path() / "r.htm") == "page") {
+            EXPECT_FALSE(fs::exists(dir.path() / "r_files"));
+        } else {
+            EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "AppState.h"
 #include "TestData.h"
 #include "errors/FileError.h"
+#include "files/ReportText.h"
 #include "files/RouteReport.h"
 #include "files/StagedFiles.h"
 #include "files/WholeFile.h"
@@ -178,12 +179,14 @@ TEST(RouteReport, PicturesAreCopiedAndStalePicturesRemoved) {
     std::ofstream(source / "2.bmp") << "second";
     std::ofstream(source / "3.bmp") << "third";
     std::ofstream(source / "9.bmp") << "beyond the count";
-    fs::create_directories(target);
-    std::ofstream(target / "3.bmp") << "of an earlier route";
-    // The folder the pictures went to, relative to the page, and its files.
+    // Saved as the report menu saves it: the folder the pictures went to,
+    // relative to the page, and the files in `to`.
     const auto copy = [&](const AppState& state, const fs::path& from, const fs::path& to) {
         StagedFiles files;
         const std::string folder = CopyRoutePictures(state, from, to, files);
+        const std::string base = to.filename().string();
+        files.AddPage({to.parent_path() / base.substr(0, base.size() - 6)},
+                      ReportFileText(RouteReportLines(state, kClock, folder)));
         files.Commit();
         std::map<std::string, std::string> pictures;
         std::error_code ignored;  // no folder at all

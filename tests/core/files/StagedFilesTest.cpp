@@ -8,6 +8,7 @@
 #include "files/FileChanges.h"
 #include "WriteFaults.h"
 #include "errors/FileError.h"
+#include "files/ReportText.h"
 #include "files/StagedFiles.h"
 #include "files/WholeFile.h"
 
@@ -24,34 +25,41 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+// A page that links the picture `picture` of its folder `folder`.
+std::string LinkingPage(const fs::path& folder, const fs::path& picture) {
+    return ReportPictureLine(fs::relative(picture, folder).string(), "");
+}
+
 }  // namespace
 
 TEST(StagedFiles, FilesTakeTheirNewContentsOnlyTogetherOnCommit) {
     ScratchDir dir;
     const fs::path page = dir.path() / "отчет.htm", picture = dir.path() / "отчет.bmp";
     const fs::path folder = dir.path() / "отчет_files";
-    WriteWholeFile(page, "old page");
+    // The old page links a picture of its save; a picture it does not link is no save's to remove.
+    WriteWholeFile(page, "<img src=\"%D0%BE%D1%82%D1%87%D0%B5%D1%82_files/Ab12Cd/1.bmp\" alt=\"\">");
     WriteWholeFile(picture, "old picture");
     fs::create_directories(folder / "Ab12Cd");
     WriteWholeFile(folder / "Ab12Cd" / "1.bmp", "of an earlier report");
-    WriteWholeFile(folder / "9.bmp", "of an earlier version");
+    WriteWholeFile(folder / "9.bmp", "not linked");
     fs::path first;
     {
         StagedFiles files;
         files.Add(picture, "new picture");
-        first = files.Pictures(folder).Add("1.bmp", "first");
-        files.Add(page, "new page");
+        first = files.AddPicture(folder, "1.bmp", "first");
         EXPECT_EQ(ReadWholeFile(picture), "old picture");  // nothing is replaced before the commit
-        EXPECT_EQ(ReadWholeFile(page), "old page");
-        EXPECT_EQ(ReadWholeFile(folder / "9.bmp"), "of an earlier version");
+        EXPECT_EQ(ReadWholeFile(folder / "Ab12Cd" / "1.bmp"), "of an earlier report");
+        files.AddPage({dir.path() / "отчет"}, LinkingPage(dir.path(), first));
         files.Commit();
     }
     EXPECT_EQ(ReadWholeFile(picture), "new picture");
-    EXPECT_EQ(ReadWholeFile(page), "new page");
+    EXPECT_EQ(ReadWholeFile(page), LinkingPage(dir.path(), first));
     EXPECT_EQ(ReadWholeFile(first), "first");
     const std::string own = fs::relative(first.parent_path(), dir.path()).string();
     EXPECT_EQ(own.size(), std::string("отчет_files/").size() + 6);  // a short name of its own
-    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"отчет.bmp", "отчет.htm", "отчет_files", own, own + "/1.bmp"}));
+    std::vector<std::string> left = {"отчет.bmp", "отчет.htm", "отчет_files", own, own + "/1.bmp", "отчет_files/9.bmp"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Names(dir.path()), left);
 }
 
 TEST(StagedFiles, AFolderReachedThroughALinkTakesItsFiles) {
@@ -61,11 +69,11 @@ TEST(StagedFiles, AFolderReachedThroughALinkTakesItsFiles) {
     const fs::path through = dir.path() / "ссылка";
     WriteWholeFile(through / "ид.dat", "data");
     StagedFiles files;
-    files.Pictures(through / "отчет_files").Add("1.bmp", "picture");
-    files.Add(through / "отчет.htm", "page");
+    const fs::path own = files.AddPicture(through / "отчет_files", "1.bmp", "picture");
+    files.AddPage({through / "отчет"}, LinkingPage(through, own));
     files.Commit();
     EXPECT_EQ(ReadWholeFile(dir.path() / "отчеты" / "ид.dat"), "data");
-    EXPECT_EQ(ReadWholeFile(dir.path() / "отчеты" / "отчет.htm"), "page");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "отчеты" / "отчет.htm"), LinkingPage(through, own));
     EXPECT_EQ(Names(dir.path() / "отчеты").size(), 5u);  // the page, the data file, the folder, its save and picture
 }
 
@@ -84,7 +92,7 @@ TEST(StagedFiles, AFailureBeforeTheCommitLeavesEveryFileAsItWas) {
         {
             StagedFiles files;
             files.Add(picture, "new picture");
-            files.Pictures(dir.path() / "отчет_files").Add("1.bmp", "first");
+            files.AddPicture(dir.path() / "отчет_files", "1.bmp", "first");
             EXPECT_THROW(files.Add(page, "new page"), FileError);
         }
         EXPECT_EQ(ReadWholeFile(picture), "old picture");
@@ -99,13 +107,10 @@ TEST(StagedFiles, ARenameThatFailsPutsTheOldFilesBack) {
         bool old;             // an old report is there
         FileChange change;    // the change that fails
         const char* file;
-        bool noExchange;      // a file system that cannot exchange two names
     } cases[] = {
-        {"the picture's", true, FileChange::Exchange, "отчет.bmp", false},
-        {"the page's after the picture's", true, FileChange::Rename, "отчет.htm", false},
-        {"the page's, the picture kept by a link", true, FileChange::Rename, "отчет.htm", true},
-        {"the old picture's link", true, FileChange::Link, "отчет.bmp", true},
-        {"the page's, no old report", false, FileChange::Rename, "отчет.htm", false},
+        {"the picture's", true, FileChange::Rename, "отчет.bmp"},
+        {"the page's after the picture's", true, FileChange::Rename, "отчет.htm"},
+        {"the page's, no old report", false, FileChange::Rename, "отчет.htm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +122,6 @@ TEST(StagedFiles, ARenameThatFailsPutsTheOldFilesBack) {
         }
         const std::vector<std::string> before = Names(dir.path());
         const ChangeHook failing([&](FileChange change, const fs::path& file) {
-            if (c.noExchange && change == FileChange::Exchange) return EINVAL;
             return change == c.change && file.filename() == c.file ? EPERM : 0;
         });
         try {
@@ -153,24 +157,24 @@ TEST(StagedFiles, EveryFileIsOnTheDiskBeforeItTakesItsNameAndTheFolderAfter) {
         const auto found = std::find_if(changes.rbegin(), changes.rend(), [&](const auto& c) { return c.first == change; });
         return changes.rend() - found - 1;
     };
-    for (const bool old : {false, true}) {  // a rename, then an exchange with the old file
+    for (const bool old : {false, true}) {  // new files, then over old ones
         SCOPED_TRACE(old ? "over old files" : "new files");
         changes.clear();
         StagedFiles files;
         files.Add(picture, "picture");
-        const fs::path own = files.Pictures(folder).Add("1.bmp", "first").parent_path();
-        files.Add(page, "page");
+        const fs::path own = files.AddPicture(folder, "1.bmp", "first").parent_path();
+        files.AddPage({dir.path() / "отчет"}, LinkingPage(dir.path(), own / "1.bmp"));
         files.Commit();
         const auto synced = static_cast<std::ptrdiff_t>(changes.size());
         for (const fs::path& file : {picture, page})
             EXPECT_LT(first(FileChange::Sync, file),
-                      std::min(first(FileChange::Rename, file), first(FileChange::Exchange, file)))
+                      first(FileChange::Rename, file))
                 << file;
         for (const fs::path& linked : {folder / "1.bmp", own, folder}) {
             EXPECT_LT(first(FileChange::Sync, linked), synced) << linked;
             EXPECT_LT(first(FileChange::Sync, linked), first(FileChange::Rename, page)) << linked;
         }
-        EXPECT_GT(last(FileChange::Sync), std::max(last(FileChange::Rename), last(FileChange::Exchange)));
+        EXPECT_GT(last(FileChange::Sync), last(FileChange::Rename));
         EXPECT_EQ(changes[static_cast<std::size_t>(last(FileChange::Sync))].second, dir.path());
     }
     changes.clear();
