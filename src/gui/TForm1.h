@@ -462,11 +462,12 @@ private:
     void MapClick(CanvasImage* image);
     void ShowPixelInfo(int x, int y);
     // Coverage: a button's steps up to the run, the run with its dots and
-    // legend, and the dots on both maps.
+    // legend, the dots on both maps, and station 2's margin in the coverage drawn.
     void StartCoverage(CoverDirection direction);
     void CoverMaps(CoverDirection direction);
     void DrawMarginDots(bool landOnly);
     void ShowMarginLegend();
+    void ShowStation2Margin();
 
     // The shared rule of the numeric fields of "Исходные данные".
     void LinkFieldExit(QLineEdit* edit);

@@ -10,6 +10,7 @@
 #include "pages/maps/CoverRun.h"
 #include "pages/maps/Coverage.h"
 #include "pages/maps/EffHeights.h"
+#include "pages/maps/MapTexts.h"
 #include "pages/maps/MapsFit.h"
 #include "pages/maps/MarginDots.h"
 #include "pages/radiolink/GeoParam.h"
@@ -40,6 +41,7 @@ void TForm1::Button13Click() {
     MapHgtDraw();
     MapLCDraw();
     DrawMarginDots(true);
+    ShowStation2Margin();
     CircleZone();
     ExistLineDraw();
     CheckBox2->setEnabled(true);
@@ -76,6 +78,7 @@ void TForm1::CoverMaps(CoverDirection direction) {
     });
     ProgressBar1->hide();
     DrawMarginDots(false);
+    ShowStation2Margin();
     ShowMarginLegend();
 }
 
@@ -87,6 +90,10 @@ void TForm1::DrawMarginDots(bool landOnly) {
         image->update();
     }
 }
+
+// The margin label goes with the coordinates the drawing wrote, those of
+// station 2, whatever a pick or the pointer showed on earlier maps.
+void TForm1::ShowStation2Margin() { Label54->setText(QString::fromStdString(Station2MarginText(state_))); }
 
 void TForm1::ShowMarginLegend() {
     Label28->show();

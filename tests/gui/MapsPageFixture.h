@@ -14,6 +14,12 @@
 inline int TileHeight(int, int c) { return c < 600 ? 100 : 500; }
 inline int TileClass(int r, int c) { return r < 600 && c < 300 ? 0 : 11; }
 
+// Clicks the map at pixel (x, y) with the cursor there.
+inline void ClickMapAt(CanvasImage* image, int x, int y) {
+    QCursor::setPos(image->mapToGlobal(QPoint(x, y)));
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(x, y));
+}
+
 // Station 1 at 55.5 N 3.5 W and an availability of 1 % typed on the radio-link page,
 // at 100 km a side.
 class MapsPage : public Form1Test {
@@ -33,11 +39,6 @@ protected:
     }
     QRgb HeightPixel(int x, int y) const { return form->Image1->canvas().pixel(x, y) & 0xFFFFFF; }
     QRgb ClassPixel(int x, int y) const { return form->Image3->canvas().pixel(x, y) & 0xFFFFFF; }
-    // Clicks the map at pixel (x, y) with the cursor there.
-    void ClickAt(CanvasImage* image, int x, int y) {
-        QCursor::setPos(image->mapToGlobal(QPoint(x, y)));
-        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(x, y));
-    }
     void TickPick() {
         form->CheckBox2->setEnabled(true);  // a coverage run enables it
         form->CheckBox2->setChecked(true);

@@ -1,16 +1,20 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
+#include <QToolTip>
 #include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Form1Fixture.h"
@@ -94,6 +98,71 @@ TEST_F(MissingTilesNoteRoom, TheLongestNoteTakesNoRoomFromThePagesInputs) {
         }
         Platform::ClearMissingTilesNote(note);
         recorder.messages.clear();
+    }
+}
+
+// `count` distinct tile names of the hemisphere `kind`, west to east and then south to north.
+std::vector<std::string> ManyTiles(char kind, int count) {
+    std::vector<std::string> names;
+    for (int k = 0; k < count; ++k)
+        names.push_back(QString::asprintf("%c%02dE%03d", kind, 10 + k / 180, k % 180).toStdString());
+    return names;
+}
+
+// The tooltip shown while the pointer rests on `widget`, none if none shows.
+QLabel* RestingTip(QWidget* widget) {
+    const QPoint at = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) return qobject_cast<QLabel*>(top);
+    return nullptr;
+}
+
+QString WithoutBlanks(QString text) { return text.remove(QRegularExpression("\\s")); }
+
+// The tooltip of a note on the screen, cut for a path of 16,878 km (4,964
+// characters) with a pointer to the box, whole for a short one.
+TEST_F(MissingTilesNoteRoom, TheTooltipStaysOnTheScreen) {
+    const struct {
+        const char* Name;
+        int hgt, lcv;
+        bool cut;
+    } cases[] = {{"16,878 km", 263, 262, true}, {"a few tiles", 3, 4, false}};
+    const QString pointer = "Полный список — в окне сообщения о недостающих тайлах.";
+    const std::pair<int, QLabel*> notes[] = {
+        {0, form->LinkTilesNote}, {1, form->MapsTilesNote}, {2, form->TropoTilesNote}, {4, form->RouteTilesNote}};
+    for (const auto& [page, note] : notes) {
+        form->PageControl1->setCurrentIndex(page);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(note->objectName().toStdString() + ", " + c.Name);
+            Platform::MissingTilesNotice notice;
+            notice.Show(form.get(), note, ManyTiles('N', c.hgt), ManyTiles('S', c.lcv));
+            ASSERT_EQ(recorder.messages.size(), 1);
+            const QString box = recorder.messages.takeFirst();
+            QLabel* tip = RestingTip(note);
+            ASSERT_TRUE(tip);
+            const QRect screen = note->screen()->availableGeometry();
+            // Whole above or below the pointer.
+            EXPECT_LE(tip->height(), screen.height() / 2);
+            const QRect placed = tip->geometry();
+            EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                                 << placed.height();
+            const QString shown = tip->text();
+            if (c.cut) {
+                // The first names, in order, then "…", and where the rest is.
+                EXPECT_TRUE(shown.startsWith("Нет тайлов высот в GeoData/SRTM3: N10E000, N10E001,")) << shown.toStdString();
+                EXPECT_TRUE(shown.endsWith("…\n" + pointer)) << shown.toStdString();
+                const QString head = WithoutBlanks(shown.left(shown.indexOf("…")));
+                EXPECT_TRUE(WithoutBlanks(box).startsWith(head));
+                EXPECT_GT(head.size(), 1000);
+            } else {
+                EXPECT_EQ(WithoutBlanks(shown), WithoutBlanks(box));
+                EXPECT_FALSE(shown.contains("…"));
+            }
+            QToolTip::hideText();
+            Platform::ClearMissingTilesNote(note);
+        }
     }
 }
 

@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "MapsPageFixture.h"
@@ -12,6 +15,7 @@
 #include "models/RadioBasics.h"
 #include "models/RainAttenuation.h"
 #include "pages/Availability.h"
+#include "pages/maps/MapPixel.h"
 #include "pages/maps/MarginDots.h"
 #include "pages/radiolink/GeoParam.h"
 
@@ -195,6 +199,91 @@ TEST_F(Coverage, MissingMapStopsTheRunBeforeAnyCell) {
     QTest::mouseClick(form->Button12, Qt::LeftButton);
     EXPECT_EQ(recorder.errors.size(), 2);
     EXPECT_EQ(form->Label95->text(), "stale");
+}
+
+// The sample terrain tiles and the ITU-R maps; "ДМВ" with station 1 in
+// Scotland, calculated, and the maps page shown.
+class Station2Margin : public Form1Test {
+protected:
+    void BeforeStart() override { PutSampleTilesAndMaps(); }
+    void SetUp() override {
+        Form1Test::SetUp();
+        form->MenuItem13->trigger();  // "ДМВ": station 2 near Moscow
+        EnterAndTab(form->Edit7, "55.95");
+        EnterAndTab(form->Edit15, "-3.2");
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+        form->PageControl1->setCurrentIndex(1);
+    }
+    // Chooses the map size and opens the maps.
+    void Open(int size) {
+        form->ComboBox25->setCurrentIndex(size);
+        form->ComboBox25Change();
+        QTest::mouseClick(form->Button6, Qt::LeftButton);
+    }
+    void Cover(QPushButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    }
+    // The margin of cell (x, y) of the last coverage, to tenths.
+    QString MarginAt(MapPixel cell) const {
+        return QString::number(std::nearbyint(10 * form->state().MapGrid.Margin[cell.X][cell.Y]) / 10, 'g', 15);
+    }
+    // The cell of the grids as built whose centre lies nearest station 2.
+    MapPixel Station2Cell() const {
+        const MapGrids& g = form->state().MapGrid;
+        const RadioLinkInput& in = form->state().LinkIn;
+        MapPixel nearest;
+        for (int y = 0; y < MapGrids::Size; ++y)
+            if (std::abs(g.RowLat[y] - in.Lat2) < std::abs(g.RowLat[nearest.Y] - in.Lat2)) nearest.Y = y;
+        for (int x = 0; x < MapGrids::Size; ++x)
+            if (std::abs(g.CellLon[nearest.Y][x] - in.Lon2) < std::abs(g.CellLon[nearest.Y][nearest.X] - in.Lon2))
+                nearest.X = x;
+        return nearest;
+    }
+    QString Panel() const { return form->Label54->text(); }
+};
+
+// The station-2 margin beside station 2's coordinates is that of the coverage
+// drawn, at station 2's cell, whatever the pick or the pointer showed before.
+TEST_F(Station2Margin, IsTheMarginOfTheCoverageDrawnAtStationTwo) {
+    Open(0);  // 200 x 200 km
+    ASSERT_NO_FATAL_FAILURE(Cover(form->Button12));
+    EXPECT_EQ(Panel(), "---");  // no pick yet: station 2 lies far off the map
+    form->CheckBox2->setChecked(true);
+    ClickMapAt(form->Image1, 350, 250);
+    const QString picked = MarginAt({350, 250});
+    EXPECT_EQ(Panel(), picked);
+
+    Open(1);  // 100 x 100 km: built again, station 2 about 100 cells east and north of the centre
+    ASSERT_NO_FATAL_FAILURE(Cover(form->Button14));
+    const MapPixel station2 = Station2Cell();
+    EXPECT_NEAR(station2.X, 400, 2);
+    EXPECT_NEAR(station2.Y, 200, 2);
+    const QString received = MarginAt(station2);
+    ASSERT_NE(received, picked);
+    EXPECT_EQ(Panel(), received);
+    EXPECT_EQ(form->Label84->text(), QString::number(std::nearbyint(100 * form->state().LinkIn.Lat2) / 100, 'g', 15));
+
+    // The pointer shows another cell's margin; the next coverage drawn shows station 2's again.
+    for (const auto& [button, pointed] : {std::pair{form->Button12, MapPixel{200, 420}}, {form->Button13, {180, 430}}}) {
+        SCOPED_TRACE(button->text().toStdString());
+        form->CheckBox2->setChecked(true);
+        QTest::mouseMove(form->Image1, QPoint(pointed.X, pointed.Y));
+        ASSERT_EQ(Panel(), MarginAt(pointed));
+        form->CheckBox2->setChecked(false);
+        ASSERT_NO_FATAL_FAILURE(Cover(button));
+        ASSERT_NE(MarginAt(pointed), MarginAt(station2));
+        EXPECT_EQ(Panel(), MarginAt(station2));
+        EXPECT_NE(MarginAt(station2), received);  // the transmit margin
+    }
+
+    // Station 2 moved off the map: no margin of it.
+    form->PageControl1->setCurrentIndex(0);
+    EnterAndTab(form->Edit8, "57.5");
+    form->PageControl1->setCurrentIndex(1);
+    ASSERT_NO_FATAL_FAILURE(Cover(form->Button12));
+    EXPECT_EQ(Panel(), "---");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_P(MapsFitAfterChange, EveryUseOfTheOldMapsIsRefusedUntilTheyAreOpenedAgain)
     form->Label91->setText("stale");
     QTest::mouseMove(form->Image1, QPoint(320, 280));
     EXPECT_EQ(form->Label91->text(), "stale");
-    ClickAt(form->Image1, 320, 280);
+    ClickMapAt(form->Image1, 320, 280);
     EXPECT_EQ(s.LinkIn.Lat2, lat2);
     EXPECT_EQ(s.LinkIn.Lon2, lon2);
     form->MenuItem25->trigger();

@@ -78,7 +78,7 @@ TEST_F(MapsPage, PickMakesThePixelStationTwo) {
     EXPECT_EQ(form->Label93->text(), "Пашня");
     EXPECT_EQ(form->Label95->text(), "23.6");  // sqrt(100² + 100²) / 6 km to tenths
 
-    ClickAt(form->Image3, 420, 150);
+    ClickMapAt(form->Image3, 420, 150);
     const MapGrids& g = form->state().MapGrid;
     EXPECT_EQ(form->state().LinkIn.Lat2, g.RowLat[150]);
     EXPECT_EQ(form->state().LinkIn.Lon2, g.CellLon[150][420]);
@@ -100,7 +100,7 @@ TEST_F(MapsPage, ClicksBeforeAnyMapOrOffThePictureMoveNothing) {
     form->CheckBox2->setEnabled(true);
     form->CheckBox2->setChecked(true);
     const double lat2 = form->state().LinkIn.Lat2;
-    ClickAt(form->Image1, 300, 300);  // no grid yet
+    ClickMapAt(form->Image1, 300, 300);  // no grid yet
     EXPECT_EQ(form->state().LinkIn.Lat2, lat2);
     EXPECT_TRUE(recorder.errors.isEmpty());
     EXPECT_EQ(form->Label68->text(), "10");
@@ -225,7 +225,7 @@ TEST_F(MapsPage, ARebuildEndsThePick) {
     QTest::mouseMove(form->Image1, QPoint(200, 400));
     EXPECT_EQ(form->Label91->text(), "-");
     const double lat2 = form->state().LinkIn.Lat2, lon2 = form->state().LinkIn.Lon2;
-    ClickAt(form->Image1, 200, 400);
+    ClickMapAt(form->Image1, 200, 400);
     EXPECT_EQ(form->state().LinkIn.Lat2, lat2);
     EXPECT_EQ(form->state().LinkIn.Lon2, lon2);
 }
@@ -280,7 +280,7 @@ TEST_F(MapsPage, PickLeavesTheOldLinkBlackAndEveryClickClearsTheResults) {
     // After "Открыть" the canvas pen is the link line's, solid: the old link turns black all along.
     TickPick();
     form->Label30->setText("12.3");
-    ClickAt(form->Image3, 450, 450);
+    ClickMapAt(form->Image3, 450, 450);
     for (int y = old->Y + 2; y < 296; ++y) {
         ASSERT_EQ(HeightPixel(300, y), 0x000000u) << y;
         ASSERT_EQ(ClassPixel(300, y), 0x000000u) << y;
@@ -292,13 +292,13 @@ TEST_F(MapsPage, PickLeavesTheOldLinkBlackAndEveryClickClearsTheResults) {
     // Without the pick mode a click moves nothing but still clears the radio link's results.
     form->Label30->setText("12.3");
     const double lat2 = in.Lat2;
-    ClickAt(form->Image1, 200, 450);
+    ClickMapAt(form->Image1, 200, 450);
     EXPECT_EQ(in.Lat2, lat2);
     EXPECT_EQ(form->Label30->text(), "");
 
     // The last drawing was the range rings, so the next pick blackens the link with their dashes.
     TickPick();
-    ClickAt(form->Image1, 200, 200);
+    ClickMapAt(form->Image1, 200, 200);
     int black = 0, magenta = 0;
     for (int k = 320; k < 430; ++k) {
         const QRgb pixel = HeightPixel(k, k);

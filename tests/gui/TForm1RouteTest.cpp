@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Form1Fixture.h"
 #include "../core/geodata/TileArchives.h"
@@ -182,6 +184,40 @@ TEST_F(RoutePage, EveryPictureOverLandCoverHasTheLegend) {
         for (int x = 0; x < legend.width(); ++x) buildingsSwatch |= legend.pixel(x, y) == qRgb(0x80, 0, 0);
     EXPECT_TRUE(buildingsSwatch);
     EXPECT_EQ(second.copy(legendRow), legend);
+}
+
+// A point's picture is drawn from its own profile alone: the same route gives
+// byte-identical pictures whatever route was calculated before it.
+TEST_F(RoutePage, ThePicturesOfARouteDoNotDependOnTheRouteBefore) {
+    using Route = std::vector<std::pair<const char*, const char*>>;
+    // Calculates the route and reads its pictures.
+    const auto calculate = [&](const Route& points, std::vector<std::string>& pictures) {
+        for (int row = 1; row <= static_cast<int>(points.size()); ++row) {
+            SetCell(1, row, points[row - 1].first);
+            SetCell(2, row, points[row - 1].second);
+        }
+        SetCell(1, static_cast<int>(points.size()) + 1, "0");
+        form->Button17->click();
+        ASSERT_EQ(recorder.errors, QStringList());
+        ASSERT_EQ(recorder.messages.back(), "Расчет окончен");
+        pictures.clear();
+        for (int k = 1; k <= static_cast<int>(points.size()); ++k) {
+            std::ifstream in(Picture(k), std::ios::binary);
+            pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            ASSERT_FALSE(pictures.back().empty()) << k;
+        }
+    };
+    EnterStations();
+    const Route route = {{"55.6", "-2.8"}, {"55.85", "-3.4"}};
+    std::vector<std::string> first, other, again;
+    ASSERT_NO_FATAL_FAILURE(calculate(route, first));
+    // Routes over other heights and lengths: the height axis of their last
+    // picture has other round ticks than the route's first.
+    for (const Route& before : {Route{{"55.05", "-3.95"}, {"55.65", "-3.3"}}, Route{{"55.72", "-3.21"}}}) {
+        ASSERT_NO_FATAL_FAILURE(calculate(before, other));
+        ASSERT_NO_FATAL_FAILURE(calculate(route, again));
+        for (std::size_t k = 0; k < first.size(); ++k) EXPECT_TRUE(again[k] == first[k]) << "point " << k + 1;
+    }
 }
 
 TEST_F(RoutePage, APointWhosePictureCannotBeWrittenIsNotCalculated) {

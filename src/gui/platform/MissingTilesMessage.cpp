@@ -20,6 +20,9 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
 // it never takes room from the inputs.
 constexpr int kNoteLines = 3;
 
+// The end of a tooltip too long for the screen.
+constexpr char kCutTipEnd[] = "Полный список — в окне сообщения о недостающих тайлах.";
+
 void ShowNote(QLabel* pageNote, const QString& note) {
     pageNote->setText(note);
     pageNote->setToolTip(note);
@@ -36,7 +39,7 @@ void MissingTilesNotice::Show(QWidget* parent, QLabel* pageNote, const std::vect
 }
 
 QLabel* NewMissingTilesLabel(const char* name) {
-    auto* label = new BoundedNote(kNoteLines);
+    auto* label = new BoundedNote(kNoteLines, QString::fromUtf8(kCutTipEnd));
     label->setObjectName(QString::fromLatin1(name));
     // The page's column decides the width; the text wraps into it.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

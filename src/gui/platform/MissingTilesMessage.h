@@ -25,8 +25,10 @@ private:
 };
 
 // A page's label for the note, in the window's font: wrapped to the width the
-// page gives it, three lines at most (a longer note is cut with "…"; its tooltip
-// and the message box hold it whole), hidden while empty.
+// page gives it, three lines at most (a longer note is cut with "…"; the message
+// box holds it whole, and so does its tooltip unless the screen cannot: then
+// the tooltip is cut with "…" too and says that the box has the whole list),
+// hidden while empty.
 QLabel* NewMissingTilesLabel(const char* name);
 
 // Takes the note off the page, with the results it was written for.

@@ -6,6 +6,10 @@
 
 namespace {
 constexpr int kDistanceTicks = 10;
+// The tick count a new height axis has, from which its round values are found
+// for every profile: the nice numbers replace the count by their own, which
+// would otherwise carry the last profile's range into the next picture.
+constexpr int kHeightTicks = 5;
 
 QValueAxis* DistanceAxis(QChart* chart) { return qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0)); }
 }  // namespace
@@ -39,6 +43,7 @@ void RoundProfileAxes(QChart* chart, const std::vector<ChartPoint>& profile) {
         distance->setLabelFormat("%g");
     }
     if (auto* height = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0))) {
+        height->setTickCount(kHeightTicks);
         height->applyNiceNumbers();
         height->setLabelFormat("%g");
     }

@@ -8,7 +8,8 @@ class QChart;
 
 // Round ticks on a profile chart whose axes are fitted to its points: the distance
 // axis runs from 0 to the path length (the last point of `profile`) with ticks
-// at a round step from 0, and the height axis is widened to round values. A
+// at a round step from 0, and the height axis is widened to round values found
+// from its present range alone (whatever profile was shown before). A
 // profile without a positive finite length leaves the axes as they are.
 void RoundProfileAxes(QChart* chart, const std::vector<ChartPoint>& profile);
 

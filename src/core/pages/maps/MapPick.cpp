@@ -17,11 +17,6 @@ double CentreDistance(const MapGrids& grids, int x, int y) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// A margin only where it is that of the current inputs.
-std::string MarginText(const AppState& state, int x, int y) {
-    return MarginsFitInputs(state) ? RoundedText(state.MapGrid.Margin[x][y], 1) : "";
-}
-
 }  // namespace
 
 std::optional<PixelInfo> PointedPixel(const AppState& state, int x, int y) {

@@ -5,6 +5,7 @@
 #include "AppState.h"
 #include "models/LandCoverName.h"
 #include "pages/maps/MapPixel.h"
+#include "pages/maps/MapsFit.h"
 #include "text/NumberText.h"
 
 std::string RoundedText(double value, int decimals) {
@@ -25,4 +26,14 @@ Station2Labels Station2DrawLabels(const AppState& state) {
     labels.Distance = FormatGeneral(std::nearbyint(100 * std::sqrt(dx * dx + dy * dy) / (6 * grids.BuiltZoom)) / 100);
     labels.ClassName = LandCoverName(grids.LandCover[p->X][p->Y]);
     return labels;
+}
+
+std::string MarginText(const AppState& state, int x, int y) {
+    return MarginsFitInputs(state) ? RoundedText(state.MapGrid.Margin[x][y], 1) : "";
+}
+
+std::string Station2MarginText(const AppState& state) {
+    const std::optional<MapPixel> p = Station2Pixel(state);
+    const std::string margin = p ? MarginText(state, p->X, p->Y) : "";
+    return margin.empty() ? "---" : margin;
 }

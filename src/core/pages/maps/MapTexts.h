@@ -17,3 +17,12 @@ struct Station2Labels {
     std::string Height, Distance, ClassName;
 };
 Station2Labels Station2DrawLabels(const AppState& state);
+
+// The margin of cell (x, y) to tenths as the station-2 labels show it; empty
+// unless the margins are those of the current inputs.
+std::string MarginText(const AppState& state, int x, int y);
+
+// The margin the station-2 labels show beside station 2's coordinates when a
+// coverage is drawn: that of station 2's cell, "---" when station 2 lies off
+// the maps or the margins are not those of the current inputs.
+std::string Station2MarginText(const AppState& state);

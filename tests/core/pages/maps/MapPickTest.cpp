@@ -118,12 +118,17 @@ TEST_F(BuiltMaps, StationTwoLabelsOnAndOffTheMap) {
     EXPECT_TRUE(on.OnMap);
     EXPECT_EQ(on.Height, "312");
     EXPECT_EQ(on.ClassName, "Степь");
+    EXPECT_EQ(Station2MarginText(s), "7.2");
+    s.MapGrid.MarginFor.St2.Power += 1;  // margins of other inputs: none of station 2
+    EXPECT_EQ(Station2MarginText(s), "---");
+    s.MapGrid.MarginFor = CoverInputsOf(s.LinkIn);
     s.LinkIn.Lat2 = 59.123;
     s.LinkIn.Lon2 = -3.456;
     const Station2Labels off = Station2DrawLabels(s);
     EXPECT_FALSE(off.OnMap);
     EXPECT_EQ(off.Lat, "59.12");
     EXPECT_EQ(off.Lon, "-3.46");
+    EXPECT_EQ(Station2MarginText(s), "---");
 }
 
 TEST(MapPick, NothingBeforeAnyMapWasBuilt) {
@@ -134,6 +139,7 @@ TEST(MapPick, NothingBeforeAnyMapWasBuilt) {
     EXPECT_FALSE(Station2Pixel(s));
     EXPECT_TRUE(s.MapGrid.SelectMode);
     EXPECT_FALSE(Station2DrawLabels(s).OnMap);
+    EXPECT_EQ(Station2MarginText(s), "---");
 }
 
 }  // namespace
