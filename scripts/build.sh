@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Orvena into build/.
+# Configures and builds Orvena into build/: the TARGETs named, or everything (program, tests, benchmarks).
+#   ./scripts/build.sh [TARGET...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 log="$(mktemp)"
@@ -9,4 +10,8 @@ if ! cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log"
   "$root/scripts/missing-debian-packages.sh" <"$log" >&2
   exit 1
 fi
-cmake --build "$root/build" -j "$(nproc)"
+if (($#)); then
+  cmake --build "$root/build" -j "$(nproc)" --target "$@"
+else
+  cmake --build "$root/build" -j "$(nproc)"
+fi

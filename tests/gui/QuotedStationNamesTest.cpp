@@ -66,9 +66,6 @@ TEST_P(QuotedStationNamesSave, ReturnSavesUnderTheProposedNameAndATypedQuoteIsRe
     std::map<fs::path, std::string> users;
     QString proposed;
     dialogs.Next([&](QFileDialog& dialog) {
-        // The aircraft dialog has no start folder: the one of an earlier dialog, or the working folder.
-        if (!dialog.directory().absolutePath().startsWith(QDir::currentPath()))
-            dialog.setDirectory(QDir::currentPath());
         folder = Platform::ToPath(dialog.directory().absolutePath());
         users = PutUsersFiles(folder);
         proposed = NameField(dialog)->text();

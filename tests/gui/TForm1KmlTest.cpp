@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "FileDialogFixture.h"
+#include "RunCommand.h"
 #include "MapsPageFixture.h"
 #include "files/CoverageKml.h"
 #include "files/RouteDataFile.h"
@@ -176,6 +177,39 @@ TEST_F(RouteKmlImport, AKmzArchiveIsToldToBeUnpackedAndANameInCdataIsShownAsItRe
     EXPECT_TRUE(recorder.messages[0].contains("Из линии «Путь & обратно» взята только первая точка из 2."))
         << recorder.messages[0].toStdString();
     EXPECT_EQ(form->state().RouteIn.PtLat[0], 55.7);
+}
+
+TEST_F(RouteKmlImport, AKmzOfGdalsLibkmlDriverLeadsThroughItsDocToTheLayerThatIsImported) {
+    const RouteInput before = form->state().RouteIn;
+    const QStringList shown = Shown();
+    WriteFile(InFolder(folder_, "points.geojson"),
+              "{\"type\":\"FeatureCollection\",\"features\":["
+              "{\"type\":\"Feature\",\"properties\":{\"name\":\"База\"},"
+              "\"geometry\":{\"type\":\"Point\",\"coordinates\":[-3.2,55.95]}},"
+              "{\"type\":\"Feature\",\"properties\":{\"name\":\"Точка\"},"
+              "\"geometry\":{\"type\":\"Point\",\"coordinates\":[-3.1,55.9]}}]}");
+    const auto [out, status] = RunCommand("ogr2ogr -f LIBKML points.kmz points.geojson && unzip -q points.kmz -d points");
+    ASSERT_EQ(status, 0) << out;
+
+    dialogs.answers = {InFolder(folder_, "points.kmz"), InFolder(folder_, "points/doc.kml"),
+                       InFolder(folder_, "points/layers/points.kml")};
+    form->MenuItem10->trigger();
+    form->MenuItem10->trigger();
+    EXPECT_EQ(recorder.errors,
+              QStringList({"Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и откройте файл "
+                           "layers/points.kml из него: в нем есть элементы <coordinates>. Маршрут не изменен.",
+                           "В файле KML нет ни одного элемента <coordinates>, он только ссылается на layers/points.kml: "
+                           "откройте этот файл. Маршрут не изменен."}));
+    EXPECT_EQ(form->state().RouteIn.PtLat, before.PtLat);
+    EXPECT_EQ(Shown(), shown);
+    form->MenuItem10->trigger();
+    EXPECT_EQ(recorder.errors.size(), 2);
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("; ").toStdString();
+    EXPECT_EQ(form->state().RouteIn.PointCount, 1);
+    EXPECT_EQ(form->Edit112->text(), "55.950000");
+    EXPECT_EQ(form->Edit113->text(), "-3.200000");
+    EXPECT_EQ(Cell(1, 1), "55.9");
+    EXPECT_EQ(Cell(2, 1), "-3.1");
 }
 
 // The maps page of MapsPage with the ITU-R maps, for a coverage run.

@@ -151,6 +151,9 @@ void DataFileReader::Pair(double& first, double& second) {
 void DataFileReader::Byte(unsigned char& value) {
     const std::string_view token = Token();
     const std::size_t start = pos_ - token.size();
+    // One optional sign, then decimal digits only.
+    const std::string_view digits = token.substr(token.front() == '+' || token.front() == '-' ? 1 : 0);
+    if (digits.empty() || Digits(digits) != digits.size()) NotANumber(token, start);
     std::string_view body = token;
     if (body.front() == '+') body.remove_prefix(1);
     long long whole = 0;

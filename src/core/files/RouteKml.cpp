@@ -3,18 +3,26 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "files/KmzKml.h"
 #include "files/RouteKmlHolders.h"
 #include "pages/route/RouteInputRules.h"
+#include "text/AsciiCase.h"
 #include "text/NumberText.h"
+#include "text/XmlText.h"
 
 namespace {
 
 constexpr std::string_view kTag = "<coordinates>";
 constexpr std::string_view kPrefixedTag = "<kml:coordinates>";
 constexpr std::string_view kTrackTag = "<gx:Track";
+constexpr std::string_view kNetworkLinkTag = "<NetworkLink";
+constexpr std::string_view kNetworkLinkEnd = "</NetworkLink>";
+constexpr std::string_view kHrefTag = "<href>";
+constexpr std::string_view kHrefEnd = "</href>";
 // A KMZ file is a zip archive holding the KML as doc.kml; a zip archive starts so.
 constexpr std::string_view kZipStart{"PK\x03\x04", 4};
-constexpr std::size_t kQuoted = 40;  // bytes of a bad text quoted in the message
+constexpr std::size_t kQuoted = 40;     // bytes of a bad text quoted in the message
+constexpr std::size_t kFileName = 255;  // bytes of a file's name the message shows
 constexpr std::string_view kSpaces = " \t\r\n";
 
 bool IsSpace(char c) { return kSpaces.find(c) != std::string_view::npos; }
@@ -39,13 +47,30 @@ std::string WithoutComments(std::string_view bytes) {
     return text;
 }
 
+// The first `tag` at or after `from` that one of the characters of `followedBy`
+// follows (any one when it is empty), or npos.
+std::size_t FindTag(std::string_view text, std::string_view tag, std::string_view followedBy, std::size_t from) {
+    for (std::size_t at = text.find(tag, from); at != std::string_view::npos; at = text.find(tag, at + 1)) {
+        const std::string_view next = text.substr(at + tag.size(), 1);
+        if (followedBy.empty() || (!next.empty() && followedBy.find(next.front()) != std::string_view::npos))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t Occurrences(std::string_view text, std::string_view tag, std::string_view followedBy) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
-        const std::string_view next = text.substr(at + tag.size(), 1);
-        count += followedBy.empty() || (!next.empty() && followedBy.find(next.front()) != std::string_view::npos);
-    }
+    for (std::size_t at = FindTag(text, tag, followedBy, 0); at != std::string_view::npos;
+         at = FindTag(text, tag, followedBy, at + 1))
+        ++count;
     return count;
+}
+
+// Whether the reader takes a point from a file that starts with these bytes: a
+// "<coordinates>" outside comments that starts where the reader looks for one.
+constexpr std::size_t kCoordinatesHead = kRouteKmlLastStart + kTag.size();
+bool HoldsCoordinates(std::string_view bytes) {
+    return WithoutComments(bytes.substr(0, kCoordinatesHead)).find(kTag) <= kRouteKmlLastStart;
 }
 
 // The tuples of a coordinates element's text: runs separated by blanks or line
@@ -70,12 +95,53 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The text as a message shows it: at most kQuoted bytes, not cut inside a
+// A name that is no address on the network: a path, or a "file://" address,
+// where "http://…" and every other scheme (two or more letters, digits, "+",
+// "-" or "." before "://") name places on the network.
+bool IsLocalFile(std::string_view name) {
+    const std::string_view scheme = name.substr(0, name.find("://"));
+    const bool isScheme = scheme.size() > 1 && scheme.size() < name.size() &&
+                          scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") ==
+                              std::string_view::npos;
+    return !isScheme || (scheme.size() == 4 && EndsWithCaseless(scheme, "file"));
+}
+
+// The first local file that the <href> of a <NetworkLink> names (its text
+// decoded and trimmed), or nothing. Each byte is looked at a bounded number of times.
+std::optional<std::string> NetworkLinkFile(std::string_view text) {
+    constexpr std::string_view kAfterName = "> \t\r\n";
+    std::size_t open = FindTag(text, kNetworkLinkTag, kAfterName, 0), close = text.find(kNetworkLinkEnd);
+    bool inside = false;
+    for (std::size_t href = text.find(kHrefTag); href != std::string_view::npos; href = text.find(kHrefTag, href)) {
+        // The link elements that open and close before the href say whether it lies in one.
+        while (std::min(open, close) < href) {
+            if (open < close) {
+                inside = true;
+                open = FindTag(text, kNetworkLinkTag, kAfterName, open + 1);
+            } else {
+                inside = false;
+                close = text.find(kNetworkLinkEnd, close + 1);
+            }
+        }
+        const std::size_t start = href + kHrefTag.size();
+        const std::size_t end = text.find(kHrefEnd, start);
+        if (end == std::string_view::npos) break;
+        if (inside) {
+            const std::string content = XmlCharacterData(text.substr(start, end - start));
+            const std::string_view name = Trimmed(content);
+            if (!name.empty() && IsLocalFile(name)) return std::string(name);
+        }
+        href = end;
+    }
+    return std::nullopt;
+}
+
+// The text as a message shows it: at most `limit` bytes, not cut inside a
 // character, control characters shown as blanks.
-std::string Shown(std::string_view text) {
+std::string Shown(std::string_view text, std::size_t limit = kQuoted) {
     std::string quote;
-    if (text.size() > kQuoted) {
-        std::size_t cut = kQuoted;
+    if (text.size() > limit) {
+        std::size_t cut = limit;
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
         quote = std::string(text.substr(0, cut)) + "…";
     } else {
@@ -125,9 +191,13 @@ double Coordinate(int k, std::string_view text, bool found, const char* what, co
 }  // namespace
 
 RouteKmlPoints ReadRouteKml(std::string_view bytes) {
-    if (bytes.starts_with(kZipStart))
-        throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP "
-                                    "и откройте файл doc.kml из него. Маршрут не изменен.");
+    if (bytes.starts_with(kZipStart)) {
+        const std::optional<std::string> kml = FirstKmlInKmz(bytes, kCoordinatesHead, kRouteKmlBuffer, HoldsCoordinates);
+        const std::string open = kml ? "откройте файл " + Shown(*kml, kFileName) + " из него: в нем есть элементы <coordinates>"
+                                     : "откройте файл doc.kml из него";
+        throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и " +
+                                    open + ". Маршрут не изменен.");
+    }
     if (IsUtf16(bytes))
         throw std::invalid_argument("Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен.");
     RouteKmlPoints points;
@@ -164,9 +234,12 @@ RouteKmlPoints ReadRouteKml(std::string_view bytes) {
         std::string where = "элементы <coordinates> начинаются только после 1 000 000-го байта и не читаются";
         if (i == std::string_view::npos) {
             where = "нет ни одного элемента <coordinates>";
+            const std::optional<std::string> linked = NetworkLinkFile(buffer);
             if (points.PrefixedElements > 0)
                 where += ": теги записаны с префиксом kml: (<kml:coordinates>), а читаются только теги без него; "
                          "сохраните файл без префикса";
+            else if (linked)
+                where += ", он только ссылается на " + Shown(*linked, kFileName) + ": откройте этот файл";
             else if (points.Tracks > 0)
                 where += ": маршрут записан треком gx:Track, точки которого не читаются";
         }

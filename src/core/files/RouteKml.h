@@ -41,8 +41,10 @@ struct RouteKmlPoints {
 // are skipped. Throws std::invalid_argument, with a message naming the
 // placemark, for a text that is not a number (also one cut off by the end of
 // the file) or a coordinate outside the route page's ranges, for a KMZ archive
-// (a zip archive: its doc.kml is to be unpacked), for a UTF-16 file, and for a
-// file without any "<coordinates>" (saying what it holds instead).
+// (a zip archive: the message names the first .kml in it that holds a
+// "<coordinates>" the reader takes, else its doc.kml, to be unpacked), for a
+// UTF-16 file, and for a file without any "<coordinates>" (saying what it holds
+// instead, or naming the local file its first "<NetworkLink>" to one links to).
 RouteKmlPoints ReadRouteKml(std::string_view bytes);
 
 // What the user is told, in one message, after an import that left something

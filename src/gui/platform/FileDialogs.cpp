@@ -37,7 +37,9 @@ std::optional<QString> RunQtDialog(QWidget* parent, const FileDialogRequest& req
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     }
-    if (!request.Folder.isEmpty() && QFileInfo(request.Folder).isDir()) dialog.setDirectory(request.Folder);
+    // Never left to Qt, which would show the folder any dialog showed last: a
+    // dialog without a folder, or whose folder is gone, shows the working folder.
+    dialog.setDirectory(QFileInfo(request.Folder).isDir() ? request.Folder : QDir::currentPath());
     if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
@@ -57,10 +59,12 @@ FileDialogRunner SetFileDialogRunner(FileDialogRunner runner) {
 }
 
 std::optional<QString> FileDialog::Run(QWidget* parent, const QString& proposedName) {
-    const QString folder = folder_.isEmpty() ? QString() : QDir::current().absoluteFilePath(folder_);
+    QString folder = lastFolder_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = startFolder_.isEmpty() ? QString() : QDir::current().absoluteFilePath(startFolder_);
     std::optional<QString> chosen = Runner()(parent, {kind_, folder, proposedName});
     if (chosen && !chosen->isEmpty()) {
-        folder_ = QFileInfo(*chosen).absolutePath();
+        lastFolder_ = QFileInfo(*chosen).absolutePath();
     } else {
         chosen.reset();
     }

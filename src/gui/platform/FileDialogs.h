@@ -16,7 +16,7 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind Kind;
-    QString Folder;        // absolute, or empty for the platform's default folder
+    QString Folder;        // absolute, or empty for the platform's default folder (the working folder)
     QString ProposedName;  // save dialogs: the file name offered
 };
 
@@ -26,17 +26,18 @@ using FileDialogRunner = std::function<std::optional<QString>(QWidget* parent, c
 // Replaces the runner and returns the previous one; an empty runner restores the real dialogs.
 FileDialogRunner SetFileDialogRunner(FileDialogRunner runner);
 
-// One dialog of the window. It starts in its start folder (relative to the
-// working directory, or none), and after a file has been chosen in the folder of
-// that file, for the rest of the run.
+// One dialog of the window. After a file has been chosen in it, it starts in the
+// folder of that file (for the rest of the run) while that is a folder;
+// otherwise in its start folder (relative to the working directory, or none).
 class FileDialog {
 public:
-    FileDialog(FileDialogKind kind, QString startFolder) : kind_(kind), folder_(std::move(startFolder)) {}
+    FileDialog(FileDialogKind kind, QString startFolder) : kind_(kind), startFolder_(std::move(startFolder)) {}
     std::optional<QString> Run(QWidget* parent, const QString& proposedName = {});
 
 private:
     FileDialogKind kind_;
-    QString folder_;
+    QString startFolder_;
+    QString lastFolder_;  // absolute; empty before a file has been chosen
 };
 
 // A path from a dialog as a file-system path.

@@ -161,7 +161,7 @@ TEST(RouteKml, FilesWithoutPlainCoordinatesSayWhatTheyAre) {
     for (char c : Kml(Placemark("-3.2,55.9"))) utf16NoMark += std::string{'\0', c};
     const std::pair<std::string, std::string> cases[] = {
         {kmz, "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и откройте файл doc.kml "
-              "из него. Маршрут не изменен."},
+              "из него: в нем есть элементы <coordinates>. Маршрут не изменен."},
         {utf16, "Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен."},
         {utf16NoMark, "файл в кодировке UTF-16, сохраните его в UTF-8"},
         {"<kml:kml><kml:Placemark><kml:Point><kml:coordinates>-3.2,55.9</kml:coordinates></kml:Point></kml:Placemark>"
@@ -196,6 +196,106 @@ TEST(RouteKml, LinesWrittenByGdalGiveTheirFirstPointAndSayHowManyWereLeft) {
                   std::string::npos)
             << ReadWholeFile(kml).value_or("");
     }
+}
+
+TEST(RouteKml, KmzWrittenByLibkmlIsToldToOpenItsLayerAndItsDocNamesTheLinkedLayer) {
+    const ScratchDir dir;
+    WriteWholeFile(dir.path() / "points.geojson",
+                   "{\"type\":\"FeatureCollection\",\"features\":["
+                   "{\"type\":\"Feature\",\"properties\":{\"name\":\"База\"},"
+                   "\"geometry\":{\"type\":\"Point\",\"coordinates\":[-3.2,55.95]}},"
+                   "{\"type\":\"Feature\",\"properties\":{\"name\":\"Точка\"},"
+                   "\"geometry\":{\"type\":\"Point\",\"coordinates\":[-3.1,55.9]}}]}");
+    const std::filesystem::path kmz = dir.path() / "points.kmz", unpacked = dir.path() / "unpacked";
+    const auto [out, status] = RunCommand("ogr2ogr -f LIBKML " + ShellQuoted(kmz.string()) + " " +
+                                          ShellQuoted((dir.path() / "points.geojson").string()) + " && unzip -q " +
+                                          ShellQuoted(kmz.string()) + " -d " + ShellQuoted(unpacked.string()));
+    ASSERT_EQ(status, 0) << out;
+
+    EXPECT_EQ(Refusal(ReadWholeFile(kmz).value_or("")),
+              "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и откройте файл "
+              "layers/points.kml из него: в нем есть элементы <coordinates>. Маршрут не изменен.");
+    const std::string doc = ReadWholeFile(unpacked / "doc.kml").value_or("");
+    EXPECT_EQ(Refusal(doc),
+              "В файле KML нет ни одного элемента <coordinates>, он только ссылается на layers/points.kml: "
+              "откройте этот файл. Маршрут не изменен.")
+        << doc;
+    const RouteKmlPoints points = ReadRouteKml(ReadWholeFile(unpacked / "layers/points.kml").value_or(""));
+    EXPECT_EQ(points.Lat, (std::vector<double>{55.95, 55.9}));
+    EXPECT_EQ(points.Lon, (std::vector<double>{-3.2, -3.1}));
+}
+
+TEST(RouteKml, AFileWithoutCoordinatesNamesTheLocalFileItsNetworkLinkNames) {
+    const auto link = [](const std::string& inside) { return "<NetworkLink>" + inside + "</NetworkLink>\n"; };
+    const struct {
+        const char* name;
+        std::string body;
+        std::string linked;  // empty: no file named
+    } cases[] = {
+        {"a link", link("<Link><href>layers/a.kml</href></Link>"), "layers/a.kml"},
+        {"an Url, attributes and blanks", "<NetworkLink id=\"n\">\n<Url><href>\n  слой 1.kml \n</href></Url></NetworkLink>",
+         "слой 1.kml"},
+        {"references and CDATA decoded", link("<Link><href>a&amp;b<![CDATA[<c>]]>.kml</href></Link>"), "a&b<c>.kml"},
+        {"a file address", link("<Link><href>file:///home/u/a.kml</href></Link>"), "file:///home/u/a.kml"},
+        {"a network address is no local file", link("<Link><href>https://example.org/a.kml</href></Link>"), ""},
+        {"the first local file after an address",
+         link("<Link><href>HTTP://example.org/a.kml</href></Link>") + link("<Link><href>b.kml</href></Link>"), "b.kml"},
+        {"an icon outside any link", "<Style><IconStyle><Icon><href>a.kml</href></Icon></IconStyle></Style>", ""},
+        {"an icon after the link's end", link("<name>x</name>") + "<Icon><href>a.kml</href></Icon>", ""},
+        {"a link control is no link", "<NetworkLinkControl><href>a.kml</href></NetworkLinkControl>", ""},
+        {"a link in a comment", "<!-- " + link("<Link><href>a.kml</href></Link>") + " -->", ""},
+        {"an empty name", link("<Link><href> </href></Link>"), ""},
+        {"an unclosed name", "<NetworkLink><Link><href>a.kml", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Refusal(Kml(c.body)), "В файле KML нет ни одного элемента <coordinates>" +
+                                            (c.linked.empty() ? "" : ", он только ссылается на " + c.linked + ": откройте этот файл") +
+                                            ". Маршрут не изменен.");
+    }
+    // A file with coordinates is read as it is, whatever it links.
+    EXPECT_EQ(ReadRouteKml(Kml(link("<Link><href>a.kml</href></Link>") + Placemark("-3.2,55.9"))).Lat,
+              std::vector<double>{55.9});
+}
+
+TEST(RouteKml, KmzAdviceNamesTheFirstKmlInsideThatHoldsCoordinates) {
+    const ScratchDir dir;
+    const std::string coordinates = Kml(Placemark("-3.2,55.9")), none = Kml("<!-- " + Placemark("-3.2,55.9") + " -->");
+    // A KML text whose coordinates start just after the part the reader looks at.
+    const std::string late = std::string(kRouteKmlLastStart + 1, ' ') + Placemark("-3.2,55.9");
+    const std::string filler(kRouteKmlLastStart + std::string_view("<coordinates>").size(), ' ');
+    const auto fillers = [&](int count) {
+        std::vector<ZipItem> items;
+        for (int k = 0; k < count; ++k) items.push_back({"filler" + std::to_string(k) + ".kml", filler});
+        items.push_back({"last.kml", coordinates});
+        return items;
+    };
+    const struct {
+        const char* name;
+        std::vector<ZipItem> items;
+        bool deflate;
+        std::string named;  // empty: the advice names doc.kml without more
+    } cases[] = {
+        {"the one after a doc that only links", {{"doc.kml", Kml("<NetworkLink/>")}, {"files/Маршрут.KML", coordinates}}, true,
+         "files/Маршрут.KML"},
+        {"the first of two, stored", {{"a.kml", none}, {"b.kml", coordinates}, {"c.kml", coordinates}}, false, "b.kml"},
+        {"none holds any", {{"doc.kml", none}, {"late.kml", late}}, true, ""},
+        {"only a file that is no KML holds them", {{"doc.kml", none}, {"notes.txt", coordinates}}, true, ""},
+        {"the last after 9 entries of what the reader looks at", fillers(9), true, "last.kml"},
+        {"not after 10 of them: 10,000,000 bytes are inflated at most", fillers(10), true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteZip(dir.path() / "route.kmz", c.items, c.deflate);
+        EXPECT_EQ(Refusal(ReadWholeFile(dir.path() / "route.kmz").value_or("")),
+                  "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и откройте файл " +
+                      (c.named.empty() ? "doc.kml из него" : c.named + " из него: в нем есть элементы <coordinates>") +
+                      ". Маршрут не изменен.");
+    }
+    // A damaged archive gets the advice without a name.
+    EXPECT_NE(Refusal(std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml")
+                  .find("откройте файл doc.kml из него. Маршрут не изменен."),
+              std::string::npos);
 }
 
 TEST(RouteKml, TextsThatAreNoCoordinateRefuseTheFileNamingThePlacemark) {
