@@ -208,7 +208,7 @@ protected:
     void BeforeStart() override { PutSampleTilesAndMaps(); }
     void SetUp() override {
         Form1Test::SetUp();
-        form->MenuItem13->trigger();  // "ДМВ": station 2 near Moscow
+        form->MenuItem13->trigger();  // "ДМВ": station 2 at 2 N 2 E, off every map
         EnterAndTab(form->Edit7, "55.95");
         EnterAndTab(form->Edit15, "-3.2");
         QTest::mouseClick(form->Button2, Qt::LeftButton);
