@@ -2,7 +2,9 @@
 // to the reader's limit: the route KML import (a name of empty CDATA sections,
 // of "&" without ";" or of "</name" pieces before one or 33 lines of several
 // pairs, in the first 1,000,000 bytes; comments and tracks up to the end of its
-// 10,000,000-byte buffer), the four input-data files (line ends before the last
+// 10,000,000-byte buffer; KMZ archives of that size holding empty .kml entries,
+// or .kml entries of deflated blanks as long as the part of a file the reader
+// looks at, none with coordinates), the four input-data files (line ends before the last
 // number, a long text line, a long bad last number; 1 MB at most), the ITU-R
 // maps and the climate-zone map (read whole, with no limit: up to 8 MB here),
 // and the tile archives (their sizes are fixed). A reader that is linear in what
@@ -29,6 +31,7 @@
 #include "files/RouteKml.h"
 #include "files/TropoDataFile.h"
 #include "files/TypicalInputs.h"
+#include "files/WholeFile.h"
 #include "geodata/Tiles.h"
 #include "models/ItuGridFile.h"
 
@@ -113,6 +116,29 @@ void KmlCases() {
     Grow("route KML", "comments and tracks to the buffer's end", kRouteKmlBuffer / 8, kRouteKmlBuffer,
          [](std::size_t n) { return std::string(kPairs) + Repeat("<!--<coordinates>--><gx:Track>", n - kPairs.size()); },
          read);
+}
+
+// KMZ archives of up to the buffer's size whose .kml entries, all `entry`, hold
+// no coordinates: every entry is looked at.
+void KmzCases(const fs::path& folder) {
+    const auto read = [](const std::string& bytes) { (void)ReadRouteKml(bytes); };
+    const fs::path archive = folder / "route.kmz";
+    const auto kmzOf = [&](const std::string& entry, std::size_t entries) {
+        std::vector<ZipItem> items;
+        for (std::size_t k = 0; k < entries; ++k) {
+            const std::string number = std::to_string(k);
+            items.push_back({std::string(7 - number.size(), '0') + number + ".kml", entry});  // names of one length
+        }
+        WriteZip(archive, items, true);
+        return ReadWholeFile(archive).value_or("");
+    };
+    const std::string blanks(kRouteKmlLastStart + std::string_view("<coordinates>").size(), ' ');
+    for (const std::string& entry : {std::string(), blanks}) {
+        // The bytes each entry adds to an archive, and those of the archive's end.
+        const std::size_t one = kmzOf(entry, 1).size(), step = kmzOf(entry, 2).size() - one, none = one - step;
+        Grow("route KML", entry.empty() ? "KMZ of empty .kml entries" : "KMZ of .kml entries of deflated blanks",
+             kRouteKmlBuffer / 8, kRouteKmlBuffer, [&](std::size_t n) { return kmzOf(entry, (n - none) / step); }, read);
+    }
 }
 
 // ---- Input-data files: at most kMaxDataFileBytes bytes.
@@ -215,6 +241,7 @@ int main() {
     KmlCases();
     DataFileCases();
     const ScratchDir folder;
+    KmzCases(folder.path());
     MapCases(folder.path());
     TileCases(folder.path());
 }

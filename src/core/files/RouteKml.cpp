@@ -99,10 +99,10 @@ std::string_view Trimmed(std::string_view text) {
 // where "http://…" and every other scheme (two or more letters, digits, "+",
 // "-" or "." before "://") name places on the network.
 bool IsLocalFile(std::string_view name) {
+    constexpr std::string_view kSchemeCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.";
     const std::string_view scheme = name.substr(0, name.find("://"));
     const bool isScheme = scheme.size() > 1 && scheme.size() < name.size() &&
-                          scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") ==
-                              std::string_view::npos;
+                          scheme.find_first_not_of(kSchemeCharacters) == std::string_view::npos;
     return !isScheme || (scheme.size() == 4 && EndsWithCaseless(scheme, "file"));
 }
 
@@ -192,11 +192,12 @@ double Coordinate(int k, std::string_view text, bool found, const char* what, co
 
 RouteKmlPoints ReadRouteKml(std::string_view bytes) {
     if (bytes.starts_with(kZipStart)) {
+        // The .kml inside to open: the first that holds coordinates, else the one a KMZ is read by.
         const std::optional<std::string> kml = FirstKmlInKmz(bytes, kCoordinatesHead, kRouteKmlBuffer, HoldsCoordinates);
-        const std::string open = kml ? "откройте файл " + Shown(*kml, kFileName) + " из него: в нем есть элементы <coordinates>"
-                                     : "откройте файл doc.kml из него";
-        throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и " +
-                                    open + ". Маршрут не изменен.");
+        const std::string advice = kml ? Shown(*kml, kFileName) + " из него: в нем есть элементы <coordinates>"
+                                       : std::string("doc.kml из него");
+        throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и "
+                                    "откройте файл " + advice + ". Маршрут не изменен.");
     }
     if (IsUtf16(bytes))
         throw std::invalid_argument("Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен.");
