@@ -17,6 +17,7 @@
 
 #include "AppState.h"
 #include "InterruptedSaves.h"
+#include "SavedRoutes.h"
 #include "TestData.h"
 #include "errors/FileError.h"
 #include "files/FileChanges.h"
@@ -30,34 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const ClockReading kClock{2024, 3, 5, 9, 7, 5};
-
-// A route of `points` points, all calculated, named `name`; its pictures in
-// `source` hold the name and the point's number.
-AppState Route(const std::string& name, int points, const fs::path& source) {
-    AppState s;
-    s.RouteIn.FixedName = name;
-    s.RouteIn.PointCount = points;
-    for (int k = 0; k <= points; ++k) {
-        s.RouteIn.PtLat[k] = 55.9 + k / 100.0;
-        s.RouteIn.PtLon[k] = -3.2;
-    }
-    s.Calculated.RouteCalc = s.RouteIn;
-    s.Calculated.RoutePointsDone = points;
-    fs::create_directories(source);
-    for (int k = 1; k <= points; ++k) WriteWholeFile(source / (std::to_string(k) + ".bmp"), name + " " + std::to_string(k));
-    return s;
-}
-
-// Saves the route report as the report menu does.
-void SaveRouteReport(const AppState& state, const fs::path& source, const fs::path& base) {
-    const ReportFiles files{base};
-    StagedFiles staged;
-    const std::string folder = CopyRoutePictures(state, source, files.PictureFolder(), staged);
-    staged.AddPage(files, ReportFileText(RouteReportLines(state, kClock, folder)));
-    staged.Commit();
-}
 
 // A one-picture report's page of the text `text`, linking its picture when it has one.
 std::string ChartPage(const fs::path& base, const std::string& text, bool picture) {

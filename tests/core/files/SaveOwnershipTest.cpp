@@ -12,6 +12,7 @@
 
 #include "AppState.h"
 #include "InterruptedSaves.h"
+#include "SavedRoutes.h"
 #include "TestData.h"
 #include "errors/FileError.h"
 #include "files/ReportFiles.h"
@@ -23,8 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const ClockReading kClock{2024, 3, 5, 9, 7, 5};
 
 // Every entry under `folder` as it is: a file with its bytes, a folder, a
 // symbolic link with its target (never followed), another kind by its kind.
@@ -54,29 +53,6 @@ void ExpectKept(const std::map<std::string, std::string>& users, const std::map<
         else
             EXPECT_EQ(found->second, what) << name;
     }
-}
-
-AppState Route(int points, const fs::path& source) {
-    AppState s;
-    s.RouteIn.FixedName = "Трасса";
-    s.RouteIn.PointCount = points;
-    for (int k = 0; k <= points; ++k) {
-        s.RouteIn.PtLat[k] = 55.9 + k / 100.0;
-        s.RouteIn.PtLon[k] = -3.2;
-    }
-    s.Calculated.RouteCalc = s.RouteIn;
-    s.Calculated.RoutePointsDone = points;
-    fs::create_directories(source);
-    for (int k = 1; k <= points; ++k) WriteWholeFile(source / (std::to_string(k) + ".bmp"), "picture " + std::to_string(k));
-    return s;
-}
-
-void SaveRoute(const AppState& state, const fs::path& source, const fs::path& base) {
-    const ReportFiles files{base};
-    StagedFiles staged;
-    const std::string folder = CopyRoutePictures(state, source, files.PictureFolder(), staged);
-    staged.AddPage(files, ReportFileText(RouteReportLines(state, kClock, folder)));
-    staged.Commit();
 }
 
 void SaveChart(const fs::path& base, bool picture) {
@@ -139,15 +115,15 @@ void PutUsersEntries(const fs::path& folder, std::mt19937& random) {
 void SaveEveryKind(const fs::path& folder, const AppState& route, const fs::path& source) {
     WriteWholeFile(folder / "ид.dat", "data");
     SaveChart(folder / "link", true);
-    SaveRoute(route, source, folder / "rep");
+    SaveRouteReport(route, source, folder / "rep");
     SaveChart(folder / "link", false);
     SaveChart(folder / "rep", true);  // over the route report
-    SaveRoute(route, source, folder / "rep");
+    SaveRouteReport(route, source, folder / "rep");
 }
 
 TEST(SaveOwnership, TheUsersEntriesStayWhateverTheirNamesAndContents) {
     const ScratchDir sources;
-    const AppState route = Route(3, sources.path());
+    const AppState route = Route("Трасса", 3, sources.path());
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const ScratchDir dir;
@@ -168,7 +144,7 @@ TEST(SaveOwnership, TheUsersEntriesStayWhateverTheirNamesAndContents) {
 
 TEST(SaveOwnership, TheUsersEntriesStayWhereverASaveEnds) {
     const ScratchDir sources;
-    const AppState route = Route(2, sources.path());
+    const AppState route = Route("Трасса", 2, sources.path());
     std::map<std::string, std::string> users;
     const auto prepare = [&](const fs::path& f) {
         std::mt19937 random(7);
@@ -179,7 +155,7 @@ TEST(SaveOwnership, TheUsersEntriesStayWhereverASaveEnds) {
     const std::vector<std::function<void(const fs::path&)>> saves = {
         [](const fs::path& f) { WriteWholeFile(f / "ид.dat", "data"); },
         [](const fs::path& f) { SaveChart(f / "link", false); },
-        [&](const fs::path& f) { SaveRoute(route, sources.path(), f / "link"); },
+        [&](const fs::path& f) { SaveRouteReport(route, sources.path(), f / "link"); },
     };
     for (std::size_t s = 0; s < saves.size(); ++s) {
         SCOPED_TRACE("save " + std::to_string(s));
@@ -193,7 +169,7 @@ TEST(SaveOwnership, TheUsersEntriesStayWhereverASaveEnds) {
 
 TEST(SaveOwnership, APictureFolderThatIsALinkIsRefusedAndWhatItLeadsToStays) {
     const ScratchDir sources, dir;
-    const AppState route = Route(2, sources.path());
+    const AppState route = Route("Трасса", 2, sources.path());
     const fs::path pictures = dir.path() / "Pictures";
     for (const char* name : {"1.bmp", "2.bmp", "family/4.bmp", "holiday/3.bmp", "readme.txt"}) {
         fs::create_directories((pictures / name).parent_path());
@@ -204,7 +180,7 @@ TEST(SaveOwnership, APictureFolderThatIsALinkIsRefusedAndWhatItLeadsToStays) {
     const std::map<std::string, std::string> before = Snapshot(dir.path());
     for (int round = 0; round < 2; ++round) {
         try {
-            SaveRoute(route, sources.path(), dir.path() / "rep");
+            SaveRouteReport(route, sources.path(), dir.path() / "rep");
             ADD_FAILURE() << "saved through the link";
         } catch (const FileError& e) {
             EXPECT_EQ(e.Cause(), "не удалось записать файл " + (dir.path() / "rep_files" / "1.bmp").string() +
