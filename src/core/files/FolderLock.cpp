@@ -25,13 +25,14 @@ int TryLock(int fd) {
     return result == 0 ? 0 : errno;
 }
 
-}  // namespace
-
+// Whether the open file `fd` is the one at `path` (not removed or replaced since it was opened).
 bool IsOpenAt(int fd, const fs::path& path) {
     struct stat open{}, named{};
     return fd >= 0 && ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
            open.st_dev == named.st_dev;
 }
+
+}  // namespace
 
 bool LockRefused(int error) { return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 

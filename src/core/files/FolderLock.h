@@ -21,9 +21,6 @@ int LockDescriptor(int fd, const std::filesystem::path& file, bool wait);
 // Ends every wait for a lock at once, for good: the program is ending. Safe in a signal handler.
 void StopLockWaits() noexcept;
 
-// Whether the open file `fd` is the one at `path` (not removed or replaced since it was opened).
-bool IsOpenAt(int fd, const std::filesystem::path& path);
-
 // An exclusive lock of a folder, held while the object lives: the saves into
 // one folder run one after the other. The kernel drops it when the process
 // ends, however it ends. Where the file system refuses locks of folders, the

@@ -27,16 +27,12 @@ namespace {
 // copy removed meanwhile (where folders cannot be locked).
 constexpr int kMakingTries = 100;
 
-std::string LockReason(int error) {
-    return error == EWOULDBLOCK ? "другая копия программы сохраняет файлы в эту папку и не закончила за " +
-                                      std::to_string(kLockWait.count()) + " с; повторите сохранение позже"
-                                : std::string();
-}
-
+// A write of `file` that failed with `error`; EWOULDBLOCK: another copy held the folder's lock all the while.
 FileError WriteError(const fs::path& file, int error) {
-    const std::string reason = LockReason(error);
-    return reason.empty() ? FileError(FileError::Action::Write, file, error)
-                          : FileError(FileError::Action::Write, file, reason);
+    if (error != EWOULDBLOCK) return FileError(FileError::Action::Write, file, error);
+    return FileError(FileError::Action::Write, file,
+                     "другая копия программы сохраняет файлы в эту папку и не закончила за " +
+                         std::to_string(kLockWait.count()) + " с; повторите сохранение позже");
 }
 
 int Rename(const fs::path& from, const fs::path& to) {
@@ -189,5 +185,5 @@ void StagedFiles::Commit() {
     const int unconfirmed = durability_ == Durability::OnDisk ? SyncFolder(folder_) : 0;
     staging_.Remove();
     lock_.Release();
-    if (unconfirmed != 0) throw SaveUnconfirmed(staged_.back().File, folder_, unconfirmed);
+    if (unconfirmed != 0) throw SaveUnconfirmed(staged_.empty() ? folder_ : staged_.back().File, folder_, unconfirmed);
 }
