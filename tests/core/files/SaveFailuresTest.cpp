@@ -73,7 +73,7 @@ TEST(SaveFailures, AnOldFileThatCannotBePutBackIsNamedWhereItIsKept) {
     try {
         SaveChart(dir.path(), "new");
         ADD_FAILURE() << "saved";
-    } catch (const OldFileKeptAside& e) {
+    } catch (const SaveNotUndone& e) {
         message = e.what();
     }
     fs::path kept;
