@@ -131,11 +131,16 @@ int RemoveOwn(const fs::path& folder, const OwnEntry& own) {
         at = OpenFolder{::openat(at.Fd, std::string(parts[k]).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
     if (at.Fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? 0 : errno;
     const std::string last(parts.back());
-    struct stat status{};
-    if (::fstatat(at.Fd, last.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
-    if (!FileEntry::Of(status).SameAs(own.Entry)) return 0;  // another entry now: it stays
+    const auto same = [&] {
+        struct stat status{};
+        return ::fstatat(at.Fd, last.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+               FileEntry::Of(status).SameAs(own.Entry);
+    };
+    if (!same()) return 0;  // gone, or another entry now: it stays
     const fs::path shown = folder / std::string_view(own.Name).substr(0, own.Name.size() - (isFolder ? 1 : 0));
-    const int error = ChangeFile(FileChange::Remove, shown,
-                                 [&] { return ::unlinkat(at.Fd, last.c_str(), isFolder ? AT_REMOVEDIR : 0); });
+    // Compared again right before it goes: another copy may have saved there meanwhile.
+    const int error = ChangeFile(FileChange::Remove, shown, [&] {
+        return !same() ? 0 : ::unlinkat(at.Fd, last.c_str(), isFolder ? AT_REMOVEDIR : 0);
+    });
     return error == ENOENT || (isFolder && (error == ENOTEMPTY || error == EEXIST)) ? 0 : error;
 }
