@@ -280,6 +280,7 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
             EXPECT_EQ(e.Cause(), "не удалось записать файл " + (dir.path() / "r_files" / "1.bmp").string() +
                                      " (другая копия программы сохраняет файлы в эту папку и не закончила за 10 с; "
                                      "повторите сохранение позже)");
+            EXPECT_EQ(std::string(e.what()), "Не сохранено: " + e.Cause());  // no input-output error
         }
         EXPECT_EQ(Entries(dir.path()), running);
     } else {
