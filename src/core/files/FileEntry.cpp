@@ -1,5 +1,7 @@
 #include "files/FileEntry.h"
 
+#include <fcntl.h>
+
 FileEntry FileEntry::Of(const struct stat& status) {
     const Kind kind = S_ISREG(status.st_mode)   ? Kind::File
                       : S_ISDIR(status.st_mode) ? Kind::Folder
@@ -18,6 +20,12 @@ bool FileEntry::SameAs(const FileEntry& other) const {
 std::optional<FileEntry> EntryAt(const std::filesystem::path& path) {
     struct stat status{};
     if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileEntry::Of(status);
+}
+
+std::optional<FileEntry> EntryAt(int folder, const char* name) {
+    struct stat status{};
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
     return FileEntry::Of(status);
 }
 

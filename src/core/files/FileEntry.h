@@ -24,5 +24,7 @@ struct FileEntry {
 
 // The entry at `path` itself (a link as a link), or nothing when there is none or it cannot be seen.
 std::optional<FileEntry> EntryAt(const std::filesystem::path& path);
+// The entry `name` (a path relative to the open folder `folder`) itself.
+std::optional<FileEntry> EntryAt(int folder, const char* name);
 // The entry that the open file `fd` is.
 std::optional<FileEntry> EntryOf(int fd);

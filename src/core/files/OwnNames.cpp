@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <optional>
 #include <utility>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fcntl.h>
@@ -104,19 +105,27 @@ std::vector<std::string> PageLinks(std::string_view page) {
 std::vector<OwnEntry> TakenOverEntries(const fs::path& folder, const std::string& base, std::string_view page,
                                        const std::vector<std::string>& kept) {
     const std::unordered_set<std::string_view> keep(kept.begin(), kept.end());
-    std::unordered_set<std::string> seen;
+    const OpenFolder opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.Fd < 0) return {};
+    // Each name looked at once: whether it is there, of its kind.
+    std::unordered_map<std::string, bool> seen;
     std::vector<OwnEntry> entries;
     const auto add = [&](std::string name) {
-        if (!seen.insert(name).second) return;
-        const std::optional<FileEntry> entry = EntryAt(folder / name);
+        const auto [at, fresh] = seen.try_emplace(name, false);
+        if (!fresh) return at->second;
+        const std::optional<FileEntry> entry = EntryAt(opened.Fd, name.c_str());
         const FileEntry::Kind kind = name.ends_with('/') ? FileEntry::Kind::Folder : FileEntry::Kind::File;
-        if (entry && entry->Type == kind) entries.push_back({std::move(name), *entry});
+        at->second = entry && entry->Type == kind;
+        if (at->second) entries.push_back({std::move(name), *entry});
+        return at->second;
     };
     for (const std::string& link : PageLinks(page)) {
         if (ReportBaseOf(link) != base || keep.contains(link)) continue;
-        for (std::size_t slash = link.find('/'); slash != std::string::npos; slash = link.find('/', slash + 1))
-            add(link.substr(0, slash + 1));
-        add(link);
+        // Nothing is in a folder that is not there.
+        bool there = true;
+        for (std::size_t slash = link.find('/'); there && slash != std::string::npos; slash = link.find('/', slash + 1))
+            there = add(link.substr(0, slash + 1));
+        if (there) add(link);
     }
     return entries;
 }

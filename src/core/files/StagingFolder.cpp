@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -74,13 +75,18 @@ void RemoveEndedSaves(const fs::path& folder) {
         if (!own || own->Type != FileEntry::Kind::Folder) continue;
         SaveMark mark;
         if (!mark.TakeEnded(folder / name / SaveMark::kName)) continue;
+        // Of what the folder holds, what the mark lists: a new file, or an old
+        // one kept as it was (a link as a link).
+        const std::unordered_set<std::string> listed(mark.Names().begin(), mark.Names().end());
         bool done = true;
-        for (auto listed = mark.Names().rbegin(); listed != mark.Names().rend(); ++listed) {
-            // A new file, or an old one kept as it was (a link as a link).
-            const std::optional<FileEntry> file = EntryAt(folder / *listed);
-            if (file && (file->Type == FileEntry::Kind::File || file->Type == FileEntry::Kind::Link))
-                done = RemoveOwn(folder, {*listed, *file}) == 0 && done;
+        std::error_code listing;
+        for (fs::directory_iterator entry(folder / name, listing), end; !listing && entry != end; entry.increment(listing)) {
+            const std::string file = name + "/" + entry->path().filename().string();
+            const std::optional<FileEntry> there = listed.contains(file) ? EntryAt(entry->path()) : std::nullopt;
+            if (there && (there->Type == FileEntry::Kind::File || there->Type == FileEntry::Kind::Link))
+                done = RemoveOwn(folder, {file, *there}) == 0 && done;
         }
+        done = done && !listing;
         // The next save tries again when a file stayed.
         if (done) RemoveMarkAndFolder(folder, name, mark, own);
     }
