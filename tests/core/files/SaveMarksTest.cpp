@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "AppState.h"
+#include "FolderSnapshot.h"
 #include "InterruptedSaves.h"
 #include "SavedRoutes.h"
 #include "TestData.h"
@@ -30,19 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every entry under `folder`: a file with its bytes, a folder, a link with its target.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
-        const fs::file_status status = entry.symlink_status();
-        entries[name] = fs::is_symlink(status)        ? "link to " + fs::read_symlink(entry.path()).string()
-                        : fs::is_regular_file(status) ? "file " + ReadWholeFile(entry.path()).value_or("?")
-                                                      : "folder";
-    }
-    return entries;
-}
 
 void Put(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -160,7 +148,7 @@ TEST(SaveMarks, WhatIsInPlaceIsTheReportsWhereverTheSaveThatPutItEnded) {
         const fs::path& f = dir.path();
         c.old(f);
         if (c.killed) {
-            EXPECT_FALSE(SaveEndedAt(RightAfter(FileChange::Rename, "r.htm"), [&] { secondRoute(f); }));
+            EXPECT_FALSE(SaveEndedAt(RightAfter(FileChange::Rename, "r.htm"), [&] { secondRoute(f); }).Completed);
         } else {
             const FailingChanges refused(FileChange::Remove, [](const fs::path&) { return true; }, EACCES);
             secondRoute(f);
