@@ -126,8 +126,9 @@ void KmlCases() {
 // KMZ archives of up to the buffer's size whose .kml entries, all `entry`, hold
 // no coordinates: every entry is looked at.
 void KmzCases(const fs::path& folder) {
-    const auto read = [](const std::string& bytes) { (void)ReadRouteKml(bytes); };
     const fs::path archive = folder / "route.kmz";
+    // The archive last made is the one read.
+    const auto read = [&](const std::string&) { (void)ReadRouteKmlFile(archive); };
     const auto kmzOf = [&](const std::string& entry, std::size_t entries) {
         std::vector<ZipItem> items;
         for (std::size_t k = 0; k < entries; ++k) {
