@@ -89,7 +89,7 @@ TEST_F(LockWaitNote, AWindowWhoseSaveWaitsForAnotherCopyIsRepaintedAndSaysSo) {
     EXPECT_TRUE(busy);
     EXPECT_FALSE(NoteShown(*form));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
+    ASSERT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("\n").toStdString();
     EXPECT_EQ(ReadWholeFile(folder / "ид.dat"), RadioLinkFileText(form->state()));
 }
 
