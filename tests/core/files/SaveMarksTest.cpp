@@ -173,7 +173,7 @@ TEST(SaveMarks, AReplacedPageTakesOverOnlyNamesOfTheShapesASaveMakes) {
     const fs::path& f = dir.path();
     const AppState route = Route("Новая", 2, sources.path());
     // A page of the user's under the report's name, linking entries a save never makes.
-    const std::vector<std::string> users = {"r_files/photos/1.bmp", "r_files/1.bmp.jpg", "r_files/AbCdEfG/1.bmp",
+    const std::vector<std::string> users = {"r_files/my photos/1.bmp", "r_files/1.bmp.jpg", "r_files/AbCdEfG/1.bmp",
                                             "r_files/AbCdE/1.bmp",  "r_files/Ab-dEf/1.bmp", "r_files/AbCdEf/x1.bmp",
                                             "r_files/AbCdEf/1.bmp/2.bmp", "r.bmp.jpg", "other_files/1.bmp"};
     std::string page;
