@@ -80,3 +80,39 @@ inline void EndBeforeEveryStep(const std::function<void(const std::filesystem::p
     }
     ADD_FAILURE() << "the save never ran to its end";
 }
+
+// Runs `save` in a child process that dies (as abruptly as a kill) at the first
+// file change for which `ends` answers true, before making it; whether the save
+// ran to its end instead.
+inline bool SaveEndedAt(const std::function<bool(FileChange, const std::filesystem::path&)>& ends,
+                        const std::function<void()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SetFileChangeHook([&](FileChange change, const std::filesystem::path& file) {
+            if (ends(change, file)) ::_exit(2);
+            return 0;
+        });
+        try {
+            save();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code != 0 && code != 2) ADD_FAILURE() << "the save failed in the child (" << code << ")";
+    return code == 0;
+}
+
+// For SaveEndedAt: ends a save right after it made the change `change` of the
+// file named `name` (at the next change it asks for, whatever that is).
+inline std::function<bool(FileChange, const std::filesystem::path&)> RightAfter(FileChange change, std::string name) {
+    return [change, name, seen = false](FileChange made, const std::filesystem::path& file) mutable {
+        if (seen) return true;
+        seen = made == change && file.filename() == name;
+        return false;
+    };
+}
+
