@@ -190,7 +190,7 @@ TEST_F(ReportMenusOwnership, TheUsersPictureAtANameATakenOverReportHadStays) {
         recorder.errors.clear();
         Save(next.Item, folder / next.Chosen);
         EXPECT_TRUE(recorder.errors.isEmpty()) << recorder.errors.join("; ").toStdString();
-        EXPECT_EQ(ReadWholeFile(folder / "r.bmp"), "the user's picture");
+        EXPECT_EQ(ReadWholeFile(folder / "r.bmp"), std::string("the user's picture"));
     }
 }
 
