@@ -40,7 +40,8 @@ protected:
     }
     // A route report through its menu, whose pictures N.bmp hold `text` and N.
     void SaveRoute(const fs::path& base, const std::string& text) {
-        for (int k = 1; k <= 3; ++k) Put(form->ScratchFolder() / (std::to_string(k) + ".bmp"), text + " " + std::to_string(k));
+        for (int k = 1; k <= 3; ++k)
+            Put(form->ScratchFolder() / (std::to_string(k) + ".bmp"), text + " " + std::to_string(k));
         Save(&TForm1::MenuItem30, base);
     }
     // Writes a file as the user does, not through a save.
@@ -172,9 +173,10 @@ TEST_F(ReportMenusOwnership, ARenamedReportKeepsItsPicturesAfterItsSaveDidNotFin
             const QString page = QString::fromStdString((folder / "final.htm").string());
             const std::vector<QString> addresses = PictureAddresses(ReadWholeFile(folder / "final.htm").value_or(""));
             ASSERT_EQ(addresses.size(), 3u);
-            for (int k = 1; k <= 3; ++k)
-                EXPECT_EQ(ReadWholeFile(Platform::ToPath(Resolved(page, addresses[k - 1]))), "новая " + std::to_string(k))
-                    << addresses[k - 1].toStdString();
+            for (int k = 1; k <= 3; ++k) {
+                const fs::path picture = Platform::ToPath(Resolved(page, addresses[k - 1]));
+                EXPECT_EQ(ReadWholeFile(picture), "новая " + std::to_string(k)) << picture;
+            }
         }
 }
 
@@ -203,9 +205,10 @@ TEST_F(ReportMenusOwnership, AReportThatCouldNotBeUndoneNamesTheNewPictureLeft) 
     });
     Save(&TForm1::MenuItem29, folder / "r");
     const std::string page = (folder / "r.htm").string(), picture = (folder / "r.bmp").string();
-    EXPECT_EQ(recorder.errors, QStringList{QString::fromStdString(
-                                   "Не сохранено: не удалось записать файл " + page + " (нет прав доступа); новый файл " +
-                                   picture + " убрать не удалось (сбой диска или устройства), он остался на месте")});
+    EXPECT_EQ(recorder.errors,
+              QStringList{QString::fromStdString("Не сохранено: не удалось записать файл " + page +
+                                                 " (нет прав доступа); новый файл " + picture +
+                                                 " убрать не удалось (сбой диска или устройства), он остался на месте")});
     EXPECT_TRUE(fs::exists(folder / "r.bmp"));
     EXPECT_FALSE(fs::exists(folder / "r.htm"));
     EXPECT_TRUE(browser.opened.empty());
@@ -222,8 +225,8 @@ TEST_F(ReportMenusOwnership, ASaveRefusedSinceAnotherCopyHoldsTheFolderSaysSo) {
     ::close(other);
     EXPECT_EQ(recorder.errors,
               QStringList{QString::fromStdString("Не сохранено: не удалось записать файл " + (folder / "ид.dat").string() +
-                                                 " (другая копия программы сохраняет файлы в эту папку и не закончила "
-                                                 "за 10 с; повторите сохранение позже)")});
+                                                 " (другая копия программы сохраняет файлы в эту папку и не закончила"
+                                                 " за 10 с; повторите сохранение позже)")});
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -245,7 +248,8 @@ TEST_F(ReportMenusOwnership, AReportReplacesAnOldPictureNobodyCanRead) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"link.bmp", "link.htm"}));  // no old file kept aside, no save's folder
     EXPECT_FALSE(QImage(QString::fromStdString((folder / "link.bmp").string()), "BMP").isNull());
-    EXPECT_NE(ReadWholeFile(folder / "link.htm").value_or("").find("<h4>Отчет о расчете радиоканала"), std::string::npos);
+    const std::string page = ReadWholeFile(folder / "link.htm").value_or("");
+    EXPECT_NE(page.find("<h4>Отчет о расчете радиоканала"), std::string::npos) << page;
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_EQ(browser.opened[0].toLocalFile().toStdString(), (folder / "link.htm").string());
 }
