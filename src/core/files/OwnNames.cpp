@@ -141,9 +141,8 @@ int RemoveOwn(const fs::path& folder, const OwnEntry& own) {
     if (at.Fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? 0 : errno;
     const std::string last(parts.back());
     const auto same = [&] {
-        struct stat status{};
-        return ::fstatat(at.Fd, last.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-               FileEntry::Of(status).SameAs(own.Entry);
+        const std::optional<FileEntry> there = EntryAt(at.Fd, last.c_str());
+        return there && there->SameAs(own.Entry);
     };
     if (!same()) return 0;  // gone, or another entry now: it stays
     const fs::path shown = folder / std::string_view(own.Name).substr(0, own.Name.size() - (isFolder ? 1 : 0));
