@@ -73,6 +73,7 @@ public:
         if (Fd >= 0) ::close(Fd);
         errno = error;
     }
+    // AT_FDCWD stands for no folder opened: paths are then taken as they are.
     int Fd;
 };
 
@@ -132,20 +133,20 @@ std::vector<OwnEntry> TakenOverEntries(const fs::path& folder, const std::string
 
 int RemoveOwn(const fs::path& folder, const OwnEntry& own) {
     const bool isFolder = own.Name.ends_with('/');
-    const std::vector<std::string_view> parts =
-        Parts(isFolder ? std::string_view(own.Name).substr(0, own.Name.size() - 1) : std::string_view(own.Name));
-    OpenFolder at{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    // Each folder on the way a real folder, never a link.
+    const std::string_view name = std::string_view(own.Name).substr(0, own.Name.size() - (isFolder ? 1 : 0));
+    const std::vector<std::string_view> parts = Parts(name);
+    // Each folder on the way a real folder, never a link; an entry of `folder` itself by its path.
+    OpenFolder at(parts.size() > 1 ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : AT_FDCWD);
     for (std::size_t k = 0; at.Fd >= 0 && k + 1 < parts.size(); ++k)
         at = OpenFolder{::openat(at.Fd, std::string(parts[k]).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
-    if (at.Fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? 0 : errno;
-    const std::string last(parts.back());
+    if (at.Fd < 0 && at.Fd != AT_FDCWD) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? 0 : errno;
+    const fs::path shown = folder / name;
+    const std::string last = parts.size() > 1 ? std::string(parts.back()) : shown.string();
     const auto same = [&] {
         const std::optional<FileEntry> there = EntryAt(at.Fd, last.c_str());
         return there && there->SameAs(own.Entry);
     };
     if (!same()) return 0;  // gone, or another entry now: it stays
-    const fs::path shown = folder / std::string_view(own.Name).substr(0, own.Name.size() - (isFolder ? 1 : 0));
     // Compared again right before it goes: another copy may have saved there meanwhile.
     const int error = ChangeFile(FileChange::Remove, shown, [&] {
         return !same() ? 0 : ::unlinkat(at.Fd, last.c_str(), isFolder ? AT_REMOVEDIR : 0);

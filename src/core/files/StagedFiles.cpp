@@ -171,6 +171,8 @@ void StagedFiles::RenameAll() {
         if (const int error = Rename(folder_ / s.Temporary, s.File))
             PutBack(FileError(FileError::Action::Write, s.File, error));
         s.Renamed = true;
+        // Gone from the save's folder: nothing there to remove.
+        std::erase_if(made_, [&](const OwnEntry& e) { return e.Name == s.Temporary; });
     }
 }
 

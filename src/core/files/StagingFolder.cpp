@@ -27,7 +27,7 @@ void RemoveMarkAndFolder(const fs::path& parent, const std::string& name, SaveMa
                          const std::optional<FileEntry>& folder) {
     const std::optional<FileEntry> markFile = mark.Entry();
     mark.Close();
-    if (markFile && RemoveOwn(parent, {name + "/" + SaveMark::kName, *markFile}) != 0) return;
+    if (markFile && RemoveOwn(parent / name, {SaveMark::kName, *markFile}) != 0) return;
     if (folder) RemoveOwn(parent, {name + "/", *folder});
 }
 
