@@ -7,7 +7,10 @@
 // looks at, none with coordinates), the four input-data files (line ends before the last
 // number, a long text line, a long bad last number; 1 MB at most), the ITU-R
 // maps and the climate-zone map (read whole, with no limit: up to 8 MB here),
-// and the tile archives (their sizes are fixed). A reader that is linear in what
+// the tile archives (their sizes are fixed), and what a save reads of the
+// disk: the report page it replaces (distinct links of a save's shapes, all
+// linked by the new page too, or none) and the mark of an ended save (distinct
+// names of its folder), up to 4 MB. A reader that is linear in what
 // it reads shows about the same time per byte at every size. A case stops
 // growing once one read takes more than 5 s.
 #include <algorithm>
@@ -28,7 +31,9 @@
 #include "files/GroundAirDataFile.h"
 #include "files/RadioLinkDataFile.h"
 #include "files/RouteDataFile.h"
+#include "files/OwnNames.h"
 #include "files/RouteKml.h"
+#include "files/StagingFolder.h"
 #include "files/TropoDataFile.h"
 #include "files/TypicalInputs.h"
 #include "files/WholeFile.h"
@@ -121,8 +126,9 @@ void KmlCases() {
 // KMZ archives of up to the buffer's size whose .kml entries, all `entry`, hold
 // no coordinates: every entry is looked at.
 void KmzCases(const fs::path& folder) {
-    const auto read = [](const std::string& bytes) { (void)ReadRouteKml(bytes); };
     const fs::path archive = folder / "route.kmz";
+    // The archive last made is the one read.
+    const auto read = [&](const std::string&) { (void)ReadRouteKmlFile(archive); };
     const auto kmzOf = [&](const std::string& entry, std::size_t entries) {
         std::vector<ZipItem> items;
         for (std::size_t k = 0; k < entries; ++k) {
@@ -235,6 +241,46 @@ void TileCases(const fs::path& folder) {
     }
 }
 
+// ---- Saves: the page a report replaces and the mark an ended save left.
+
+constexpr std::size_t kSaveBytes = 4 * 1024 * 1024;
+
+// A route report page of `bytes` of distinct picture links in one save's folder, which is there.
+std::string PageOfLinks(std::size_t bytes) {
+    std::string page;
+    for (std::size_t k = 0; page.size() < bytes; ++k) page += "<img src=\"rep_files/AbCdEf/" + std::to_string(k) + ".bmp\" alt=\"\">\n";
+    return page;
+}
+
+void SaveCases(const fs::path& folder) {
+    fs::create_directories(folder / "rep_files" / "AbCdEf");
+    for (const bool kept : {false, true}) {
+        Grow("report save", kept ? "replaced page, all links kept" : "replaced page, no link kept", kSaveBytes / 8,
+             kSaveBytes, PageOfLinks, [&](const std::string& page) {
+                 const std::vector<std::string> links = kept ? PageLinks(page) : std::vector<std::string>{};
+                 (void)TakenOverEntries(folder, "rep", page, links);
+             });
+    }
+    // The mark's first line, as a save writes it.
+    StagingFolder staging;
+    if (staging.Make(folder) != 0) return;
+    const std::string first = ReadWholeFile(folder / staging.Name() / "lock").value_or("");
+    const std::string name = staging.Name();
+    staging.Remove();
+    // At most as large as a mark is read.
+    Grow("report save", "mark of an ended save", kSaveBytes / 8, kSaveBytes - 64,
+         [&](std::size_t bytes) {
+             std::string mark = first;
+             for (std::size_t k = 0; mark.size() < bytes; ++k) mark += name + "/" + std::to_string(k) + "\n";
+             return mark;
+         },
+         [&](const std::string& mark) {
+             fs::create_directories(folder / name);
+             std::ofstream(folder / name / "lock", std::ios::binary) << mark;
+             RemoveEndedSaves(folder);
+         });
+}
+
 }  // namespace
 
 int main() {
@@ -244,4 +290,5 @@ int main() {
     KmzCases(folder.path());
     MapCases(folder.path());
     TileCases(folder.path());
+    SaveCases(folder.path());
 }

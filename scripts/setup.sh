@@ -4,16 +4,17 @@ set -euo pipefail
 
 # libxml2-utils, gdal-bin, tidy and python3-fastkml: the programs the tests run on the KML and
 # HTML files Orvena writes. exfat-fuse, exfatprogs and fuse3: an exFAT disk image for the save tests
-# (tests/support/on-exfat.sh). xvfb and xdotool: to look at the program's window on a machine
-# without a screen (started on an Xvfb display and driven with xdotool).
+# (tests/support/on-exfat.sh). xvfb, xdotool and imagemagick: to look at the program's window on a
+# machine without a screen (started on an Xvfb display, driven with xdotool, shot with import).
+# util-linux: setpriv, to run a test as an unprivileged user.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   libzip-dev libgtest-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core xdotool
+  xvfb xauth fonts-dejavu-core xdotool imagemagick
   libxml2-utils gdal-bin tidy python3-fastkml
-  curl unzip locales apt-file
+  curl unzip locales apt-file util-linux
   exfat-fuse exfatprogs fuse3
 )
 

@@ -14,6 +14,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/FieldExit.h"
 #include "platform/Guarded.h"
+#include "platform/LockWaitNote.h"
 #include "platform/Messages.h"
 #include "platform/ScratchFolders.h"
 #include "platform/UrlOpener.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(bool showStartupWindow, QWidget* parent)
 
     Form2 = new TForm2(this);
     Form3 = new TForm3(state_.Obstacles, this);
+    Platform::ShowLockWaits(*this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

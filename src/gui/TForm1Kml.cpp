@@ -16,18 +16,17 @@ void TForm1::MenuItem10Click() {
     if (!chosen) return;
     const std::filesystem::path file = Platform::ToPath(*chosen);
     MakeFolder(file.parent_path());
-    const std::optional<std::string> bytes = ReadWholeFile(file, kRouteKmlBuffer + 1);
-    if (!bytes) {
+    const std::optional<RouteKmlPoints> points = ReadRouteKmlFile(file);
+    if (!points) {
         Platform::ShowMessage(this, "Файл поврежден");
         return;
     }
-    const RouteKmlPoints points = ReadRouteKml(*bytes);
     RouteInput& in = state_.RouteIn;
-    TakeRouteKml(in, points);
+    TakeRouteKml(in, *points);
     for (QLineEdit* edit : {Edit112, Edit113})
         edit->setText(QString::fromStdString(NumericFieldText(in, RouteFieldRuleOf(edit->objectName().toStdString()))));
     ShowRoutePoints();
-    if (const std::optional<std::string> notice = RouteKmlCutNotice(points))
+    if (const std::optional<std::string> notice = RouteKmlCutNotice(*points))
         Platform::ShowMessage(this, QString::fromStdString(*notice));
 }
 

@@ -39,7 +39,7 @@ void TForm1::RunReport(int page, Platform::FileDialog& dialog,
         staged.Commit();
     } catch (const SaveUnconfirmed& e) {
         Platform::ShowMessage(this, QString::fromStdString(e.what()));
-    } catch (const OldFileKeptAside&) {
+    } catch (const SaveNotUndone&) {
         throw;
     } catch (const FileError& e) {
         throw std::runtime_error(std::string(kNotSaved) + e.Cause());

@@ -160,8 +160,9 @@ TEST_F(RouteKmlImport, PointsLeftOutAreToldOnceAfterTheImport) {
 
 TEST_F(RouteKmlImport, AKmzArchiveIsToldToBeUnpackedAndANameInCdataIsShownAsItReads) {
     const RouteInput before = form->state().RouteIn;
+    // A route with a photo after it: larger than the part of a file that is read.
     const QString kmz = InFolder(folder_, "маршрут.kmz");
-    WriteFile(kmz, std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml");
+    WriteZip(Platform::ToPath(kmz), {{"маршрут.kml", kToolKml}, {"photo.jpg", std::string(12'000'000, 'j')}});
     const QString named = InFolder(folder_, "путь.kml");
     WriteFile(named, "<kml><Document><name><![CDATA[Маршрут]]></name><Placemark><name><![CDATA[Путь & обратно]]></name>"
                      "<LineString><coordinates>-3.2,55.7 -3.1,55.8</coordinates></LineString></Placemark>"
@@ -170,7 +171,7 @@ TEST_F(RouteKmlImport, AKmzArchiveIsToldToBeUnpackedAndANameInCdataIsShownAsItRe
     form->MenuItem10->trigger();
     ASSERT_EQ(recorder.errors.size(), 1);
     EXPECT_EQ(recorder.errors[0], "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и "
-                                  "откройте файл doc.kml из него. Маршрут не изменен.");
+                                  "откройте файл маршрут.kml из него: в нем есть элементы <coordinates>. Маршрут не изменен.");
     EXPECT_EQ(form->state().RouteIn.PtLat, before.PtLat);
     form->MenuItem10->trigger();
     ASSERT_EQ(recorder.messages.size(), 1);

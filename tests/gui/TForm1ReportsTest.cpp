@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "FileDialogFixture.h"
+#include "ReportsFixture.h"
 #include "WriteFaults.h"
 #include "files/Folders.h"
 #include "files/WholeFile.h"
@@ -28,38 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class Reports : public FileDialogTest {
-protected:
-    // A report folder whose name needs encoding in an address, and where it is moved to.
-    static constexpr const char* kFolder = "Отчёты № 2 #5 %20 & к/";
-    static constexpr const char* kMoved = "Перенесено/";
-    // The addresses of the page's pictures, in their order.
-    static std::vector<QString> PictureAddresses(const std::string& html) {
-        std::vector<QString> addresses;
-        const std::string open = "<img src=\"";
-        for (auto at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
-            const auto start = at + open.size();
-            addresses.push_back(QString::fromStdString(html.substr(start, html.find('"', start) - start)));
-        }
-        return addresses;
-    }
-    // Three route points as a calculation of them leaves the state, without their pictures.
-    void RecordThreePointRoute() {
-        RouteInput& in = form->state().RouteIn;
-        for (int k = 1; k <= 3; ++k) {
-            in.PtLat[k] = 55.5 + k / 100.0;
-            in.PtLon[k] = -3.5;
-        }
-        in.PointCount = 3;
-        form->state().Calculated.RouteCalc = in;
-        form->state().Calculated.RoutePointsDone = 3;
-    }
-    // Where a browser showing `page` looks for the picture at `address`.
-    static QString Resolved(const QString& page, const QString& address) {
-        return QUrl::fromLocalFile(page).resolved(QUrl(address, QUrl::StrictMode)).toLocalFile();
-    }
-};
 
 TEST_F(Reports, ChartReportsWriteOnePageAndItsPictureAndOpenIt) {
     form->state().TropoIn.Name1 = "Юг&<1>";
@@ -187,14 +155,6 @@ TEST_F(Reports, RouteReportKeepsItsPointPicturesBesideItself) {
         EXPECT_EQ(shown.width(), 40 + k);
         EXPECT_EQ(shown.pixelColor(0, 0), colours[k - 1]);
     }
-}
-
-// The files in the folder and their bytes, its subfolders' files included.
-std::map<std::string, std::string> Files(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        files[fs::relative(entry.path(), folder).string()] = entry.is_regular_file() ? *ReadWholeFile(entry.path()) : "";
-    return files;
 }
 
 TEST_F(Reports, AReportThatCannotBeWrittenLeavesTheOldReportAsItWas) {

@@ -22,16 +22,17 @@ struct SaveEnd {
 };
 
 // Runs `save` in a child process that dies (by _exit, as abruptly as a kill:
-// no destructor runs) just before its file change number `step`, counted from 1.
-inline SaveEnd SaveEndedBeforeStep(int step, const std::function<void()>& save) {
+// no destructor runs) at the first file change for which `ends` answers true,
+// before making it.
+inline SaveEnd SaveEndedAt(const std::function<bool(FileChange, const std::filesystem::path&)>& ends,
+                           const std::function<void()>& save) {
     int report[2];
     if (::pipe(report) != 0) ADD_FAILURE() << "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(report[0]);
-        int made = 0;
         SetFileChangeHook([&](FileChange change, const std::filesystem::path& file) {
-            if (++made == step) {
+            if (ends(change, file)) {
                 const std::string line = std::to_string(static_cast<int>(change)) + " " + file.filename().string();
                 if (::write(report[1], line.data(), line.size()) < 0) ::_exit(3);
                 ::_exit(2);
@@ -52,7 +53,7 @@ inline SaveEnd SaveEndedBeforeStep(int step, const std::function<void()>& save) 
     int status = 0;
     ::waitpid(child, &status, 0);
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (code != 0 && code != 2) ADD_FAILURE() << "the save failed in the child (" << code << ") at step " << step;
+    if (code != 0 && code != 2) ADD_FAILURE() << "the save failed in the child (" << code << ")";
     SaveEnd end{code == 0, {}, {}};
     if (code == 2 && got > 0) {
         line.resize(static_cast<std::size_t>(got));
@@ -61,6 +62,13 @@ inline SaveEnd SaveEndedBeforeStep(int step, const std::function<void()>& save) 
         end.NextFile = line.substr(blank + 1);
     }
     return end;
+}
+
+// Runs `save` in a child process that dies just before its file change number `step`, counted from 1.
+inline SaveEnd SaveEndedBeforeStep(int step, const std::function<void()>& save) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    return SaveEndedAt([step, made = 0](FileChange, const std::filesystem::path&) mutable { return ++made == step; },
+                       save);
 }
 
 // Ends `save` before each of its file changes in turn, each time in a fresh
@@ -80,3 +88,14 @@ inline void EndBeforeEveryStep(const std::function<void(const std::filesystem::p
     }
     ADD_FAILURE() << "the save never ran to its end";
 }
+
+// For SaveEndedAt: ends a save right after it made the change `change` of the
+// file named `name` (at the next change it asks for, whatever that is).
+inline std::function<bool(FileChange, const std::filesystem::path&)> RightAfter(FileChange change, std::string name) {
+    return [change, name, seen = false](FileChange made, const std::filesystem::path& file) mutable {
+        if (seen) return true;
+        seen = made == change && file.filename() == name;
+        return false;
+    };
+}
+

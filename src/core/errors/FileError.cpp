@@ -20,4 +20,6 @@ FileError::FileError(Action action, const fs::path& file, int error)
 FileError::FileError(Action action, const fs::path& file, const std::string& reason)
     : FileError(CauseText(action, file, reason)) {}
 
-FileError::FileError(std::string cause) : std::runtime_error("Ошибка ввода-вывода: " + cause), cause_(std::move(cause)) {}
+FileError::FileError(std::string cause) : FileError("Ошибка ввода-вывода: " + cause, cause) {}
+
+FileError::FileError(const std::string& what, std::string cause) : std::runtime_error(what), cause_(std::move(cause)) {}

@@ -17,6 +17,10 @@ public:
     // "не удалось записать файл PATH (REASON)", for a message that says more before it.
     const std::string& Cause() const { return cause_; }
 
+protected:
+    // The message `what` in place of "Ошибка ввода-вывода: " and the cause.
+    FileError(const std::string& what, std::string cause);
+
 private:
     explicit FileError(std::string cause);
     std::string cause_;

@@ -6,7 +6,7 @@
 
 // The changes a save makes to the file system, one system call each, and the
 // syncs and locks that order them.
-enum class FileChange { MakeFolder, Write, Rename, Remove, Sync, Lock };
+enum class FileChange { MakeFolder, Write, Rename, Remove, Sync, Lock, Link };
 
 // Tests watch and break saves through this: it gets each change about to be
 // made and the file the change is for (the final file, not its temporary;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 volatile std::sig_atomic_t stopped = 0;
+LockWaitObserver observer;
 
 // One try of the lock, EINTR tried again.
 int TryLock(int fd) {
@@ -32,33 +36,47 @@ bool IsOpenAt(int fd, const fs::path& path) {
            open.st_dev == named.st_dev;
 }
 
+// LockDescriptor, waiting until `end` at most.
+int LockUntil(int fd, const fs::path& file, bool wait, Clock::time_point end) {
+    if (const int injected = BeforeFileChange(FileChange::Lock, file)) return injected;
+    bool paused = false;
+    int error;
+    for (;;) {
+        error = TryLock(fd);
+        if (error != EWOULDBLOCK || !wait) break;
+        if (stopped) {
+            error = EINTR;
+            break;
+        }
+        if (Clock::now() >= end) break;
+        if (observer) observer(LockWait::Pause);
+        paused = true;
+        const timespec pause{0, 20'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    if (paused && observer) observer(LockWait::Ended);
+    return error;
+}
+
 }  // namespace
 
 bool LockRefused(int error) { return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
 void StopLockWaits() noexcept { stopped = 1; }
 
-int LockDescriptor(int fd, const fs::path& file, bool wait) {
-    if (const int injected = BeforeFileChange(FileChange::Lock, file)) return injected;
-    const auto end = std::chrono::steady_clock::now() + kLockWait;
-    for (;;) {
-        const int error = TryLock(fd);
-        if (error != EWOULDBLOCK || !wait) return error;
-        if (stopped) return EINTR;
-        if (std::chrono::steady_clock::now() >= end) return EWOULDBLOCK;
-        const timespec pause{0, 20'000'000};
-        ::nanosleep(&pause, nullptr);
-    }
-}
+LockWaitObserver ObserveLockWaits(LockWaitObserver next) { return std::exchange(observer, std::move(next)); }
+
+int LockDescriptor(int fd, const fs::path& file, bool wait) { return LockUntil(fd, file, wait, Clock::now() + kLockWait); }
 
 int FolderLock::Lock(const fs::path& folder) {
     Release();
     // The folder may be moved away while this waits: the lock is then taken
-    // again at the path, a few times at most.
+    // again at the path, a few times at most, within the one wait.
+    const Clock::time_point end = Clock::now() + kLockWait;
     for (int tries = 0; tries < 3; ++tries) {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return errno;
-        const int error = LockDescriptor(fd, folder, true);
+        const int error = LockUntil(fd, folder, true, end);
         if (LockRefused(error)) {
             ::close(fd);
             return 0;

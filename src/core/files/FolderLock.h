@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 // How long a save waits for a lock that another copy of the program holds
 // (a copy that is saving, or one stopped while it saved) before it gives up.
@@ -21,6 +22,16 @@ int LockDescriptor(int fd, const std::filesystem::path& file, bool wait);
 // Ends every wait for a lock at once, for good: the program is ending. Safe in a signal handler.
 void StopLockWaits() noexcept;
 
+// What a wait for a lock that another holds tells as it goes: Pause before
+// each of its pauses, Ended once when a wait that paused ends (locked, given
+// up or stopped).
+enum class LockWait { Pause, Ended };
+
+// The window watches the waits through this, to be repainted and show that a
+// save waits. Returns the previous one; an empty one watches nothing.
+using LockWaitObserver = std::function<void(LockWait)>;
+LockWaitObserver ObserveLockWaits(LockWaitObserver observer);
+
 // An exclusive lock of a folder, held while the object lives: the saves into
 // one folder run one after the other. The kernel drops it when the process
 // ends, however it ends. Where the file system refuses locks of folders, the
@@ -33,7 +44,7 @@ public:
     ~FolderLock() { Release(); }
 
     // Locks the folder at `folder` (a symbolic link to it as well), waiting
-    // kLockWait at most: 0, also when the lock is refused, or the system's
+    // kLockWait at most in all: 0, also when the lock is refused, or the system's
     // error number (EWOULDBLOCK: another copy held it all that time).
     int Lock(const std::filesystem::path& folder);
     void Release();

@@ -22,7 +22,9 @@ int WriteAllOf(int fd, std::string_view bytes) {
     return 0;
 }
 
-int WriteNewFile(const fs::path& file, const fs::path& target, std::string_view bytes, bool startToDisk) {
+int WriteNewFile(const fs::path& file, const fs::path& target, std::string_view bytes, bool startToDisk,
+                 std::optional<FileEntry>& made) {
+    made.reset();
     if (const int injected = BeforeFileChange(FileChange::Write, target)) return injected;
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
@@ -30,7 +32,11 @@ int WriteNewFile(const fs::path& file, const fs::path& target, std::string_view 
     // Under way to the disk while the save writes its other files (a file
     // system that cannot start it early writes it at the sync).
     if (error == 0 && startToDisk) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    // A network file system may tell only here that the write-back failed.
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) ::unlink(file.c_str());
+    // Its size and time as written (after the write-back, which may set the
+    // time): what the save compares before removing it.
+    made = EntryAt(file);
+    if (!made && error == 0) error = errno;
     return error;
 }

@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
 #include <optional>
+#include <utility>
+#include <unordered_map>
+#include <unordered_set>
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "files/FileChanges.h"
 #include "files/SaveFolderNames.h"
-#include "files/WholeFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kPictureEnding = ".bmp", kPictureFolderEnding = "_files", kPageEnding = ".htm";
-// More than the page of the largest report holds.
-constexpr std::size_t kMaxPageBytes = 64 * 1024 * 1024;
+constexpr std::string_view kPictureEnding = ".bmp", kPictureFolderEnding = "_files";
 
 bool IsNumber(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -42,7 +41,7 @@ std::vector<std::string_view> Parts(std::string_view name) {
 // The base name of the report whose name `name` is, when it has the shape of
 // one: base.bmp, base_files/ and, in it, a save's folder XXXXXX/ and the
 // pictures N.bmp in that (or, of the former layout, in base_files itself).
-std::optional<std::string> ReportBaseOf(std::string_view name) {
+std::optional<std::string_view> ReportBaseOf(std::string_view name) {
     const bool folder = name.ends_with('/');
     if (folder) name.remove_suffix(1);
     const std::vector<std::string_view> parts = Parts(name);
@@ -50,62 +49,33 @@ std::optional<std::string> ReportBaseOf(std::string_view name) {
         return std::nullopt;
     const std::string_view first = parts[0];
     if (parts.size() == 1 && !folder && first.ends_with(kPictureEnding) && first.size() > kPictureEnding.size())
-        return std::string(first.substr(0, first.size() - kPictureEnding.size()));
+        return first.substr(0, first.size() - kPictureEnding.size());
     if (!first.ends_with(kPictureFolderEnding) || first.size() == kPictureFolderEnding.size()) return std::nullopt;
     const bool fits = (parts.size() == 1 && folder) ||
                       (parts.size() == 2 && folder && IsFreshName(parts[1], "")) ||
                       (parts.size() == 2 && !folder && IsPointPicture(parts[1])) ||
                       (parts.size() == 3 && !folder && IsFreshName(parts[1], "") && IsPointPicture(parts[2]));
     if (!fits) return std::nullopt;
-    return std::string(first.substr(0, first.size() - kPictureFolderEnding.size()));
+    return first.substr(0, first.size() - kPictureFolderEnding.size());
 }
 
-// A file or folder the save keeps inside its own folder `staging`: N, or No for an old file.
-bool IsStagedName(std::string_view name, std::string_view staging) {
-    if (!name.starts_with(staging) || name.substr(staging.size(), 1) != "/") return false;
-    name.remove_prefix(staging.size() + 1);
-    if (name.ends_with('o')) name.remove_suffix(1);
-    return IsNumber(name);
-}
-
-bool IsRealFolder(const fs::path& path) {
-    struct stat status{};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// Whether every folder on the way from `folder` to its entry `name` is a real folder, not a link.
-bool ReachedByNoLink(const fs::path& folder, std::string_view name) {
-    fs::path path = folder;
-    const std::vector<std::string_view> parts = Parts(name.ends_with('/') ? name.substr(0, name.size() - 1) : name);
-    for (std::size_t k = 0; k + 1 < parts.size(); ++k)
-        if (!IsRealFolder(path /= std::string(parts[k]))) return false;
-    return true;
-}
-
-// The links of the pages in place, each page read once.
-class PagesInPlace {
+// An open folder, closed when it goes or another takes its place (errno kept).
+class OpenFolder {
 public:
-    explicit PagesInPlace(fs::path folder) : folder_(std::move(folder)) {}
-    // Whether the page `base`.htm links `name` (a folder: anything in it).
-    bool Link(const std::string& base, std::string_view name) {
-        auto [page, fresh] = links_.try_emplace(base);
-        if (fresh) {
-            const std::optional<std::string> text = ReadWholeFile(folder_ / (base + std::string(kPageEnding)), kMaxPageBytes);
-            if (text) page->second = PageLinks(*text);
-        }
-        return std::any_of(page->second.begin(), page->second.end(), [&](const std::string& link) {
-            return name.ends_with('/') ? link.starts_with(name) : link == name;
-        });
+    explicit OpenFolder(int fd) : Fd(fd) {}
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(OpenFolder&& other) noexcept {
+        std::swap(Fd, other.Fd);
+        return *this;
     }
-
-private:
-    fs::path folder_;
-    std::map<std::string, std::vector<std::string>> links_;
+    ~OpenFolder() {
+        const int error = errno;
+        if (Fd >= 0) ::close(Fd);
+        errno = error;
+    }
+    // AT_FDCWD stands for no folder opened: paths are then taken as they are.
+    int Fd;
 };
-
-int RemoveOne(const fs::path& path, bool folder) {
-    return ChangeFile(FileChange::Remove, path, [&] { return folder ? ::rmdir(path.c_str()) : ::unlink(path.c_str()); });
-}
 
 }  // namespace
 
@@ -128,43 +98,58 @@ std::vector<std::string> PageLinks(std::string_view page) {
             }
         }
         if (c < page.size()) links.push_back(std::move(link));
+        at = c;
     }
     return links;
 }
 
-std::vector<std::string> ReplacedNames(const fs::path& folder, const std::string& base,
+std::vector<OwnEntry> TakenOverEntries(const fs::path& folder, const std::string& base, std::string_view page,
                                        const std::vector<std::string>& kept) {
-    std::vector<std::string> names;
-    const auto add = [&](const std::string& name) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    const std::unordered_set<std::string_view> keep(kept.begin(), kept.end());
+    const OpenFolder opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.Fd < 0) return {};
+    // Each name looked at once: whether it is there, of its kind.
+    std::unordered_map<std::string, bool> seen;
+    std::vector<OwnEntry> entries;
+    const auto add = [&](std::string name) {
+        const auto [at, fresh] = seen.try_emplace(name, false);
+        if (!fresh) return at->second;
+        const std::optional<FileEntry> entry = EntryAt(opened.Fd, name.c_str());
+        const FileEntry::Kind kind = name.ends_with('/') ? FileEntry::Kind::Folder : FileEntry::Kind::File;
+        at->second = entry && entry->Type == kind;
+        if (at->second) entries.push_back({std::move(name), *entry});
+        return at->second;
     };
-    const std::optional<std::string> page = ReadWholeFile(folder / (base + std::string(kPageEnding)), kMaxPageBytes);
-    for (const std::string& link : page ? PageLinks(*page) : std::vector<std::string>{}) {
-        if (ReportBaseOf(link) != base || std::find(kept.begin(), kept.end(), link) != kept.end()) continue;
-        for (std::size_t slash = link.find('/'); slash != std::string::npos; slash = link.find('/', slash + 1))
-            add(link.substr(0, slash + 1));
-        add(link);
+    for (const std::string& link : PageLinks(page)) {
+        if (ReportBaseOf(link) != base || keep.contains(link)) continue;
+        // Nothing is in a folder that is not there.
+        bool there = true;
+        for (std::size_t slash = link.find('/'); there && slash != std::string::npos; slash = link.find('/', slash + 1))
+            there = add(link.substr(0, slash + 1));
+        if (there) add(link);
     }
-    return names;
+    return entries;
 }
 
-bool RemoveListed(const fs::path& folder, const std::vector<std::string>& names, const std::string& staging) {
-    PagesInPlace pages(folder);
-    bool done = true;
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        const bool staged = IsStagedName(*name, staging);
-        const std::optional<std::string> base = staged ? std::nullopt : ReportBaseOf(*name);
-        if ((!staged && !base) || !ReachedByNoLink(folder, *name) || (base && pages.Link(*base, *name))) continue;
-        const bool isFolder = name->ends_with('/');
-        const fs::path path = folder / *name;
-        struct stat status{};
-        if (::lstat(path.c_str(), &status) != 0) continue;  // gone already
-        // A report's entries as a save makes them; in its own folder an old file may be a link, kept as such.
-        const bool fits = isFolder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode) || (staged && S_ISLNK(status.st_mode));
-        if (!fits) continue;
-        const int error = RemoveOne(path, isFolder);
-        // A folder that still holds something (the user's, another save's) stays.
-        if (error != 0 && error != ENOENT && !isFolder) done = false;
-    }
-    return done;
+int RemoveOwn(const fs::path& folder, const OwnEntry& own) {
+    const bool isFolder = own.Name.ends_with('/');
+    const std::string_view name = std::string_view(own.Name).substr(0, own.Name.size() - (isFolder ? 1 : 0));
+    const std::vector<std::string_view> parts = Parts(name);
+    // Each folder on the way a real folder, never a link; an entry of `folder` itself by its path.
+    OpenFolder at(parts.size() > 1 ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : AT_FDCWD);
+    for (std::size_t k = 0; at.Fd >= 0 && k + 1 < parts.size(); ++k)
+        at = OpenFolder{::openat(at.Fd, std::string(parts[k]).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    if (at.Fd < 0 && at.Fd != AT_FDCWD) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? 0 : errno;
+    const fs::path shown = folder / name;
+    const std::string last = parts.size() > 1 ? std::string(parts.back()) : shown.string();
+    const auto same = [&] {
+        const std::optional<FileEntry> there = EntryAt(at.Fd, last.c_str());
+        return there && there->SameAs(own.Entry);
+    };
+    if (!same()) return 0;  // gone, or another entry now: it stays
+    // Compared again right before it goes: another copy may have saved there meanwhile.
+    const int error = ChangeFile(FileChange::Remove, shown, [&] {
+        return !same() ? 0 : ::unlinkat(at.Fd, last.c_str(), isFolder ? AT_REMOVEDIR : 0);
+    });
+    return error == ENOENT || (isFolder && (error == ENOTEMPTY || error == EEXIST)) ? 0 : error;
 }

@@ -5,6 +5,7 @@
 
 #include "files/KmzKml.h"
 #include "files/RouteKmlHolders.h"
+#include "files/WholeFile.h"
 #include "pages/route/RouteInputRules.h"
 #include "text/AsciiCase.h"
 #include "text/NumberText.h"
@@ -188,17 +189,29 @@ double Coordinate(int k, std::string_view text, bool found, const char* what, co
     return value;
 }
 
+// The refusal of a KMZ archive: the .kml inside to open, the first that holds
+// coordinates, else the one a KMZ is read by, when the archive holds it.
+[[noreturn]] void RefuseKmz(const std::filesystem::path& file) {
+    const std::optional<KmzKmls> kmls = KmlsInKmz(file, kCoordinatesHead, kRouteKmlBuffer, HoldsCoordinates);
+    if (!kmls)
+        throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML, и заглянуть в архив не удалось: "
+                                    "он поврежден или обрезан. Маршрут не изменен.");
+    std::string advice = kmls->HasDocKml ? "doc.kml из него" : "KML из него";
+    if (kmls->Holding) advice = Shown(*kmls->Holding, kFileName) + " из него: в нем есть элементы <coordinates>";
+    throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и "
+                                "откройте файл " + advice + ". Маршрут не изменен.");
+}
+
 }  // namespace
 
+std::optional<RouteKmlPoints> ReadRouteKmlFile(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = ReadWholeFile(file, kRouteKmlBuffer + 1);
+    if (!bytes) return std::nullopt;
+    if (bytes->starts_with(kZipStart)) RefuseKmz(file);
+    return ReadRouteKml(*bytes);
+}
+
 RouteKmlPoints ReadRouteKml(std::string_view bytes) {
-    if (bytes.starts_with(kZipStart)) {
-        // The .kml inside to open: the first that holds coordinates, else the one a KMZ is read by.
-        const std::optional<std::string> kml = FirstKmlInKmz(bytes, kCoordinatesHead, kRouteKmlBuffer, HoldsCoordinates);
-        const std::string advice = kml ? Shown(*kml, kFileName) + " из него: в нем есть элементы <coordinates>"
-                                       : std::string("doc.kml из него");
-        throw std::invalid_argument("Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и "
-                                    "откройте файл " + advice + ". Маршрут не изменен.");
-    }
     if (IsUtf16(bytes))
         throw std::invalid_argument("Файл KML не прочитан: файл в кодировке UTF-16, сохраните его в UTF-8. Маршрут не изменен.");
     RouteKmlPoints points;

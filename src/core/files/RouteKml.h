@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,15 +38,21 @@ struct RouteKmlPoints {
     bool FileCut = false;             // the file is larger than the buffer
 };
 
-// The points of a file's bytes. Blanks, tabs and line ends around each number
-// are skipped. Throws std::invalid_argument, with a message naming the
+// The points of a KML file's bytes. Blanks, tabs and line ends around each
+// number are skipped. Throws std::invalid_argument, with a message naming the
 // placemark, for a text that is not a number (also one cut off by the end of
-// the file) or a coordinate outside the route page's ranges, for a KMZ archive
-// (a zip archive: the message names the first .kml in it that holds a
-// "<coordinates>" the reader takes, else its doc.kml, to be unpacked), for a
-// UTF-16 file, and for a file without any "<coordinates>" (saying what it holds
-// instead, or naming the local file its first "<NetworkLink>" to one links to).
+// the file) or a coordinate outside the route page's ranges, for a UTF-16 file,
+// and for a file without any "<coordinates>" (saying what it holds instead, or
+// naming the local file its first "<NetworkLink>" to one links to).
 RouteKmlPoints ReadRouteKml(std::string_view bytes);
+
+// The points of the file's first kRouteKmlBuffer + 1 bytes, as ReadRouteKml
+// reads them; nothing when the file cannot be read. Throws as ReadRouteKml does,
+// and for a KMZ archive (a zip archive), which is looked into whatever its size:
+// the message names the .kml in it to open once unpacked, the first that holds a
+// "<coordinates>" the reader takes, else its doc.kml when it holds one, or says
+// that the archive cannot be looked into.
+std::optional<RouteKmlPoints> ReadRouteKmlFile(const std::filesystem::path& file);
 
 // What the user is told, in one message, after an import that left something
 // out (tuples after the first of a line, tracks, points after the 33rd, the

@@ -92,8 +92,11 @@ std::vector<std::string> RouteReportLines(const AppState& state, const ClockRead
 std::string CopyRoutePictures(const AppState& state, const fs::path& source, const fs::path& target,
                               StagedFiles& files) {
     fs::path folder;
+    std::string picture;  // one buffer for all of them
     for (int k = 1, count = ReportedPoints(state.RouteIn); k <= count; ++k)
-        if (RoutePointCurrent(state, k))
-            folder = files.AddPicture(target, PictureName(k), ReadWholeFileOrThrow(source / PictureName(k))).parent_path();
+        if (RoutePointCurrent(state, k)) {
+            ReadWholeFileInto(source / PictureName(k), picture);
+            folder = files.AddPicture(target, PictureName(k), picture).parent_path();
+        }
     return PathText(target.filename() / folder.filename());
 }

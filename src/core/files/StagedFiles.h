@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "files/FileEntry.h"
 #include "files/FolderLock.h"
+#include "files/OwnNames.h"
 #include "files/ReportFiles.h"
 #include "files/StagingFolder.h"
 
@@ -16,21 +19,24 @@
 // kLockWait at most); where the file system refuses locks they run unlocked.
 //
 // Each file is written under a short name into the save's own folder
-// (StagingFolder), each picture into a folder of the save's own inside the
-// report's picture folder, every name listed in the save's mark before it is
-// made. Commit then, top to bottom:
-// - lists the names the replaced report page linked that the new one does not;
+// (StagingFolder, listed in its mark before it is made), each picture into a
+// folder of the save's own inside the report's picture folder. Commit then,
+// top to bottom:
+// - reads the report page it replaces once, and notes the entries that page
+//   links and the new one does not, as they are;
 // - waits until every new file is on the disk;
 // - gives the files their names, in the order they were added (a report's
-//   page last: its rename switches the report), keeping a copy of each old
-//   file but the last's, to put back should a later rename fail;
+//   page last: its rename switches the report), keeping the old file of each
+//   but the last aside (a second name, else a copy), to put back should a
+//   later rename fail;
 // - syncs the folder;
-// - removes what the mark lists but what the page now in place links: its
-//   own folder, the old copies and the replaced report's names.
+// - removes the noted entries that are still as they were, the old files kept
+//   aside and its own folder. The new report's pictures are the report's.
 // Only plain renames are used, so a save works on every disk (FAT32, exFAT,
 // SMB, NFS). A kill leaves each file old or new, and the save's folder with
-// its mark, which the next save into the folder handles as this one would
-// have. Destroyed before Commit, the save removes what it made.
+// its mark, which the next save into the folder removes; what the killed save
+// made or would have removed outside that folder stays. Destroyed before
+// Commit, the save removes what it made.
 class StagedFiles {
 public:
     // Whether the files must be on the disk before they take their names, or
@@ -54,7 +60,7 @@ public:
     std::filesystem::path AddPicture(const std::filesystem::path& folder, const std::string& name,
                                      std::string_view bytes);
     // Throws FileError when a file cannot take its name (then every file is as
-    // it was), OldFileKeptAside when an old file could not be put back, and
+    // it was), SaveNotUndone when a file could not be put back, and
     // SaveUnconfirmed when all is in place but the disk did not confirm the folder.
     void Commit();
 
@@ -62,31 +68,44 @@ private:
     struct Staged {
         std::filesystem::path File;
         std::string Temporary;  // its name in the folder of the files
+        FileEntry New;          // the new file as written
+        bool Replaces = false;  // an old file was at its name
         std::string Old;        // where the old file waits until the commit is through, or empty
         bool Renamed = false;
     };
     // Locks the folder, removes what ended saves left there and makes the
     // save's own folder, at the first file; a failure names `file`.
     void MakeStaging(const std::filesystem::path& folder, const std::filesystem::path& file);
-    // Lists the entry `name` of the folder before it is made; a failure names `file`.
-    void List(const std::string& name, const std::filesystem::path& file);
+    // Writes the new file `name` (relative to the folder of the files) for
+    // `shown`, noting it in `made`; a failure names `shown`.
+    FileEntry Write(const std::string& name, const std::filesystem::path& shown, std::string_view bytes,
+                    std::vector<OwnEntry>& made);
+    // Makes the folder `name` for `shown`, noting it in `made` when this save made it:
+    // 0, or the system's error number (EEXIST: it was there).
+    int MakeFolder(const std::string& name, std::vector<OwnEntry>& made);
     void MakePictureFolder(const std::filesystem::path& folder, const std::filesystem::path& shown);
-    void ListReplacedNames();
+    std::vector<OwnEntry> TakenOver() const;
     void SyncStaged();
     void RenameAll();
-    // Keeps a copy of the file that `s` replaces: 0, or the system's error number.
-    int KeepOld(Staged& s);
+    // Keeps the file that `s` replaces aside, when there is one and it can be.
+    void KeepOld(Staged& s);
     // Puts back the old files of those renamed so far, then throws `failure`,
-    // or OldFileKeptAside when an old file cannot be put back.
+    // or SaveNotUndone when a file could not be put back.
     [[noreturn]] void PutBack(const class FileError& failure);
+    // Removes what this save made and still is as it made it: in its own
+    // folder, and its pictures too while its page has not taken its place.
+    void RemoveMade();
 
     Durability durability_;
     FolderLock lock_;
     StagingFolder staging_;
     std::filesystem::path folder_;
     std::vector<Staged> staged_;
-    std::filesystem::path pictureFolder_;  // the save's own one, once made
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> pictures_;  // each file and the name shown
+    std::vector<OwnEntry> made_;      // in its own folder
+    std::vector<OwnEntry> pictures_;  // the picture folders it made and the pictures
+    std::vector<std::pair<std::string, std::filesystem::path>> pictureFiles_;  // each picture and the name shown
+    std::string pictureFolder_;       // the save's own one, once made, relative to folder_
     std::string pageBase_;
     std::vector<std::string> pageLinks_;
+    bool committed_ = false;
 };

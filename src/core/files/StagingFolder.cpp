@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -19,17 +20,15 @@ namespace {
 // How many fresh names a save tries for its folder.
 constexpr int kNameTries = 100;
 
-// Removes the entries the taken `mark` of the save folder `name` in `parent`
-// lists, then the mark and the folder.
-void RemoveSaveFolder(const fs::path& parent, const std::string& name, SaveMark& mark) {
-    const bool done = RemoveListed(parent, mark.Names(), name);
-    // Closed before it goes: a file system that keeps an open file removed under another name keeps its folder.
+// Removes the mark (closed first: a file system that keeps an open file
+// removed under another name keeps its folder) and then the save's folder
+// `name` in `parent`, `folder`, when it is empty.
+void RemoveMarkAndFolder(const fs::path& parent, const std::string& name, SaveMark& mark,
+                         const std::optional<FileEntry>& folder) {
+    const std::optional<FileEntry> markFile = mark.Entry();
     mark.Close();
-    if (!done) return;  // the next save tries again
-    const fs::path folder = parent / name;
-    const fs::path markFile = folder / SaveMark::kName;
-    if (ChangeFile(FileChange::Remove, markFile, [&] { return ::unlink(markFile.c_str()); }) == 0)
-        ChangeFile(FileChange::Remove, folder, [&] { return ::rmdir(folder.c_str()); });
+    if (markFile && RemoveOwn(parent / name, {SaveMark::kName, *markFile}) != 0) return;
+    if (folder) RemoveOwn(parent, {name + "/", *folder});
 }
 
 }  // namespace
@@ -41,18 +40,27 @@ int StagingFolder::Make(const fs::path& parent) {
         const std::string name = FreshName(kStagingPrefix, random);
         const fs::path folder = parent / name;
         error = ChangeFile(FileChange::MakeFolder, folder, [&] { return ::mkdir(folder.c_str(), 0700); });
-        if (error == 0) {
-            error = mark_.Create(folder / SaveMark::kName);
-            if (error != 0) ::rmdir(folder.c_str());
-            else parent_ = parent, name_ = name;
+        if (error != 0) continue;
+        folder_ = EntryAt(folder);
+        error = mark_.Create(folder / SaveMark::kName);
+        if (error == 0 && folder_) {
+            parent_ = parent, name_ = name;
+            return 0;
         }
+        if (error == 0) error = EIO;
+        RemoveMarkAndFolder(parent, name, mark_, folder_);
     }
     return error;
 }
 
 void StagingFolder::Remove() {
     if (!Made()) return;
-    RemoveSaveFolder(parent_, name_, mark_);
+    RemoveMarkAndFolder(parent_, name_, mark_, folder_);
+    name_.clear();
+}
+
+void StagingFolder::Release() {
+    mark_.Close();
     name_.clear();
 }
 
@@ -63,9 +71,23 @@ void RemoveEndedSaves(const fs::path& folder) {
         if (IsFreshName(entry->path().filename().string(), kStagingPrefix))
             names.push_back(entry->path().filename().string());
     for (const std::string& name : names) {
-        struct stat status{};
-        if (::lstat((folder / name).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) continue;
+        const std::optional<FileEntry> own = EntryAt(folder / name);
+        if (!own || own->Type != FileEntry::Kind::Folder) continue;
         SaveMark mark;
-        if (mark.TakeEnded(folder / name / SaveMark::kName)) RemoveSaveFolder(folder, name, mark);
+        if (!mark.TakeEnded(folder / name / SaveMark::kName)) continue;
+        // Of what the folder holds, what the mark lists: a new file, or an old
+        // one kept as it was (a link as a link).
+        const std::unordered_set<std::string> listed(mark.Names().begin(), mark.Names().end());
+        bool done = true;
+        std::error_code listing;
+        for (fs::directory_iterator entry(folder / name, listing), end; !listing && entry != end; entry.increment(listing)) {
+            const std::string file = name + "/" + entry->path().filename().string();
+            const std::optional<FileEntry> there = listed.contains(file) ? EntryAt(entry->path()) : std::nullopt;
+            if (there && (there->Type == FileEntry::Kind::File || there->Type == FileEntry::Kind::Link))
+                done = RemoveOwn(folder, {file, *there}) == 0 && done;
+        }
+        done = done && !listing;
+        // The next save tries again when a file stayed.
+        if (done) RemoveMarkAndFolder(folder, name, mark, own);
     }
 }

@@ -22,6 +22,9 @@ int ReadInto(const fs::path& file, std::size_t maxBytes, std::string& bytes) {
     if (fd < 0) return errno;
     struct stat status{};
     int error = ::fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    // Room for all of it at once, as far as its size tells.
+    if (error == 0 && status.st_size > 0)
+        bytes.reserve(bytes.size() + std::min(maxBytes - bytes.size(), static_cast<std::size_t>(status.st_size)));
     std::array<char, 65536> chunk{};
     while (error == 0 && bytes.size() < maxBytes) {
         const ssize_t got = ::read(fd, chunk.data(), std::min(chunk.size(), maxBytes - bytes.size()));
@@ -51,9 +54,14 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBy
 
 std::string ReadWholeFileOrThrow(const fs::path& file) {
     std::string bytes;
+    ReadWholeFileInto(file, bytes);
+    return bytes;
+}
+
+void ReadWholeFileInto(const fs::path& file, std::string& bytes) {
+    bytes.clear();
     if (const int error = ReadInto(file, std::numeric_limits<std::size_t>::max(), bytes))
         throw FileError(FileError::Action::Read, file, error);
-    return bytes;
 }
 
 void WriteWholeFile(const fs::path& file, std::string_view bytes) {

@@ -15,6 +15,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
 // The whole content of a file; throws FileError, with the system's reason, when
 // it cannot be opened or read.
 std::string ReadWholeFileOrThrow(const std::filesystem::path& file);
+// The same into `bytes`, whose room is used again (for many files in a row).
+void ReadWholeFileInto(const std::filesystem::path& file, std::string& bytes);
 
 // Replaces the file by `bytes`: they go to a temporary file beside it, which
 // takes the file's name once they are on the disk, so a failed write or a

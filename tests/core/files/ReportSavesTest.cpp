@@ -94,9 +94,10 @@ std::set<std::string> WithoutUnmarkedFolders(const fs::path& folder, std::set<st
 }
 
 // The route report's page, its pictures whole and all of the route the page
-// names, and nothing else in its folder but what the page links, when `only`.
-// Returns the route's name, or nothing when there is no page.
-std::optional<std::string> CheckRouteReport(const fs::path& folder, const std::string& name, bool only) {
+// names, and nothing else in its folder but what the page links and what of
+// `leftovers` is still there, when `only`. Returns the route's name, or nothing when there is no page.
+std::optional<std::string> CheckRouteReport(const fs::path& folder, const std::string& name, bool only,
+                                            const std::set<std::string>& leftovers = {}) {
     const std::optional<std::string> page = ReadWholeFile(folder / (name + ".htm"));
     if (!page) return std::nullopt;
     EXPECT_TRUE(page->ends_with("</table>\n"));
@@ -110,7 +111,10 @@ std::optional<std::string> CheckRouteReport(const fs::path& folder, const std::s
         for (fs::path part = picture; !part.empty(); part = part.parent_path()) linked.insert(part.string());
     }
     if (only) {
-        EXPECT_EQ(WithoutUnmarkedFolders(folder, Entries(folder)), linked);
+        std::set<std::string> there = WithoutUnmarkedFolders(folder, Entries(folder));
+        for (const std::string& e : leftovers) there.erase(e);
+        for (const std::string& e : linked) there.insert(e);
+        EXPECT_EQ(there, linked);
     }
     return route;
 }
@@ -144,9 +148,13 @@ TEST(ReportSaves, ARouteReportIsAllOldOrAllNewWhereverTheSaveEnds) {
                                if (end.Completed) {
                                    EXPECT_EQ(route, "Новая");
                                }
-                               // The next save removes what the ended one left.
+                               // The next save removes the ended one's own folder; what it made or
+                               // would have removed in the report's picture folder stays.
+                               std::set<std::string> leftovers;
+                               for (const std::string& e : Entries(f))
+                                   if (e.starts_with("r_files/")) leftovers.insert(e);
                                SaveRouteReport(cut, sources.path() / "new", f / "r");
-                               CheckRouteReport(f, "r", true);
+                               CheckRouteReport(f, "r", true, leftovers);
                            });
         EXPECT_TRUE(seen.contains("Новая"));
     }
@@ -272,6 +280,7 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
             EXPECT_EQ(e.Cause(), "не удалось записать файл " + (dir.path() / "r_files" / "1.bmp").string() +
                                      " (другая копия программы сохраняет файлы в эту папку и не закончила за 10 с; "
                                      "повторите сохранение позже)");
+            EXPECT_EQ(std::string(e.what()), "Не сохранено: " + e.Cause());  // no input-output error
         }
         EXPECT_EQ(Entries(dir.path()), running);
     } else {
@@ -281,13 +290,17 @@ TEST(ReportSaves, WhatARunningSaveWritesIsKept) {
         EXPECT_EQ(CheckRouteReport(dir.path(), "r", false), "Новая");
     }
 
-    // Killed, the other copy leaves its files to the next save.
+    // Killed, the other copy leaves its own folder to the next save, and its
+    // pictures, which no page ever linked, where they are.
     ASSERT_EQ(::kill(other, SIGKILL), 0);
     ::waitpid(other, nullptr, 0);
     ended.pid = 0;
     SaveRouteReport(cut, sources.path() / "new", dir.path() / "r");
-    CheckRouteReport(dir.path(), "r", true);
-    EXPECT_EQ(Entries(dir.path()).size(), 2u + 1u + 2u);
+    std::set<std::string> leftovers;
+    for (const std::string& e : running)
+        if (e.starts_with("r_files/")) leftovers.insert(e);
+    CheckRouteReport(dir.path(), "r", true, leftovers);
+    EXPECT_EQ(Entries(dir.path()).size(), 2u + 1u + 2u + 1u + 5u);
 }
 
 TEST(ReportSaves, TheUsersOwnEntriesStayWhateverTheirNames) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -25,14 +26,22 @@ std::string Kml(const std::string& body) {
            body + "</Document>\n</kml>\n";
 }
 
-// The message of a refused file; empty when the file was read.
-std::string Refusal(const std::string& bytes) {
+// The message of a refused read; empty when the file was read.
+std::string RefusalOf(const std::function<void()>& read) {
     try {
-        ReadRouteKml(bytes);
+        read();
     } catch (const std::invalid_argument& e) {
         return e.what();
     }
     return {};
+}
+
+std::string Refusal(const std::string& bytes) {
+    return RefusalOf([&] { ReadRouteKml(bytes); });
+}
+
+std::string FileRefusal(const std::filesystem::path& file) {
+    return RefusalOf([&] { ReadRouteKmlFile(file); });
 }
 
 struct ReadCase {
@@ -153,8 +162,9 @@ TEST(RouteKml, ALineIsNamedByWhatStandsBeforeIt) {
 TEST(RouteKml, FilesWithoutPlainCoordinatesSayWhatTheyAre) {
     // A KMZ archive as map programs write it: the KML as doc.kml, deflated.
     const ScratchDir dir;
-    WriteZip(dir.path() / "route.kmz", {{"doc.kml", Kml(Placemark("-3.2,55.9"))}}, true);
-    const std::string kmz = ReadWholeFile(dir.path() / "route.kmz").value_or("");
+    const std::filesystem::path file = dir.path() / "route.kml";
+    WriteZip(file, {{"doc.kml", Kml(Placemark("-3.2,55.9"))}}, true);
+    const std::string kmz = ReadWholeFile(file).value_or("");
     std::string utf16 = "\xFF\xFE";
     for (char c : Kml(Placemark("-3.2,55.9"))) utf16 += std::string{c, '\0'};
     std::string utf16NoMark;
@@ -172,7 +182,8 @@ TEST(RouteKml, FilesWithoutPlainCoordinatesSayWhatTheyAre) {
         {Kml("<!-- " + Placemark("1,2") + " -->"), "нет ни одного элемента <coordinates>. Маршрут не изменен."},
     };
     for (const auto& [bytes, message] : cases) {
-        const std::string refusal = Refusal(bytes);
+        WriteWholeFile(file, bytes);
+        const std::string refusal = FileRefusal(file);
         EXPECT_NE(refusal.find(message), std::string::npos) << refusal;
     }
 }
@@ -212,7 +223,7 @@ TEST(RouteKml, KmzWrittenByLibkmlIsToldToOpenItsLayerAndItsDocNamesTheLinkedLaye
                                           ShellQuoted(kmz.string()) + " -d " + ShellQuoted(unpacked.string()));
     ASSERT_EQ(status, 0) << out;
 
-    EXPECT_EQ(Refusal(ReadWholeFile(kmz).value_or("")),
+    EXPECT_EQ(FileRefusal(kmz),
               "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и откройте файл "
               "layers/points.kml из него: в нем есть элементы <coordinates>. Маршрут не изменен.");
     const std::string doc = ReadWholeFile(unpacked / "doc.kml").value_or("");
@@ -270,32 +281,57 @@ TEST(RouteKml, KmzAdviceNamesTheFirstKmlInsideThatHoldsCoordinates) {
         items.push_back({"last.kml", coordinates});
         return items;
     };
+    const std::string holding = " из него: в нем есть элементы <coordinates>";
     const struct {
         const char* name;
         std::vector<ZipItem> items;
         bool deflate;
-        std::string named;  // empty: the advice names doc.kml without more
+        std::string advice;  // what the user is told to open
     } cases[] = {
         {"the one after a doc that only links", {{"doc.kml", Kml("<NetworkLink/>")}, {"files/Маршрут.KML", coordinates}}, true,
-         "files/Маршрут.KML"},
-        {"the first of two, stored", {{"a.kml", none}, {"b.kml", coordinates}, {"c.kml", coordinates}}, false, "b.kml"},
-        {"none holds any", {{"doc.kml", none}, {"late.kml", late}}, true, ""},
-        {"only a file that is no KML holds them", {{"doc.kml", none}, {"notes.txt", coordinates}}, true, ""},
-        {"the last after 9 entries of what the reader looks at", fillers(9), true, "last.kml"},
-        {"not after 10 of them: 10,000,000 bytes are inflated at most", fillers(10), true, ""},
+         "files/Маршрут.KML" + holding},
+        {"the first of two, stored", {{"a.kml", none}, {"b.kml", coordinates}, {"c.kml", coordinates}}, false, "b.kml" + holding},
+        {"none holds any: the doc", {{"doc.kml", none}, {"late.kml", late}}, true, "doc.kml из него"},
+        {"only a file that is no KML holds them", {{"doc.kml", none}, {"notes.txt", coordinates}}, true, "doc.kml из него"},
+        {"none holds any and there is no doc", {{"files/doc.kml", none}, {"DOC.KML", none}}, true, "KML из него"},
+        {"the last after 9 entries of what the reader looks at", fillers(9), true, "last.kml" + holding},
+        {"not after 10 of them: 10,000,000 bytes are inflated at most", fillers(10), true, "KML из него"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteZip(dir.path() / "route.kmz", c.items, c.deflate);
-        EXPECT_EQ(Refusal(ReadWholeFile(dir.path() / "route.kmz").value_or("")),
+        EXPECT_EQ(FileRefusal(dir.path() / "route.kmz"),
                   "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и откройте файл " +
-                      (c.named.empty() ? "doc.kml из него" : c.named + " из него: в нем есть элементы <coordinates>") +
-                      ". Маршрут не изменен.");
+                      c.advice + ". Маршрут не изменен.");
     }
-    // A damaged archive gets the advice without a name.
-    EXPECT_NE(Refusal(std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml")
-                  .find("откройте файл doc.kml из него. Маршрут не изменен."),
-              std::string::npos);
+}
+
+const std::string kKmzUnreadable = "Файл не прочитан: это архив KMZ, а не файл KML, и заглянуть в архив не удалось: "
+                                   "он поврежден или обрезан. Маршрут не изменен.";
+
+TEST(RouteKml, KmzAdviceLooksIntoArchivesOfAnySizeAndNamesNoFileOfADamagedOne) {
+    // A route with a photo after it, as map programs pack them: larger than the part of a file that is read.
+    const ScratchDir dir;
+    const std::filesystem::path kmz = dir.path() / "route.kmz";
+    WriteZip(kmz, {{"route.kml", Kml(Placemark("-3.2,55.9"))}, {"photo.jpg", std::string(12'000'000, 'j')}});
+    ASSERT_GT(std::filesystem::file_size(kmz), kRouteKmlBuffer + 1);
+    EXPECT_EQ(FileRefusal(kmz), "Файл не прочитан: это архив KMZ, а не файл KML. Распакуйте его как архив ZIP и "
+                                "откройте файл route.kml из него: в нем есть элементы <coordinates>. Маршрут не изменен.");
+
+    const std::string whole = ReadWholeFile(kmz).value_or("");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        {"cut off before its directory", whole.substr(0, kRouteKmlBuffer + 1)},
+        {"its directory's end overwritten", whole.substr(0, whole.rfind("PK\x05\x06")) + std::string(22, 'x')},
+        {"only the head of an entry", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        WriteWholeFile(kmz, c.bytes);
+        EXPECT_EQ(FileRefusal(kmz), kKmzUnreadable);
+    }
 }
 
 TEST(RouteKml, TextsThatAreNoCoordinateRefuseTheFileNamingThePlacemark) {

@@ -59,6 +59,24 @@ TEST(SaveFailures, AFolderTheDiskDoesNotConfirmIsToldWithTheSaveInPlace) {
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"ид.dat", "r.bmp", "r.htm"}));
 }
 
+TEST(SaveFailures, AFileSystemThatCannotSyncFoldersSavesAsUsual) {
+    const ScratchDir dir;
+    // As file systems that cannot sync a folder answer its fsync.
+    const FailingChanges cannot(FileChange::Sync, [](const fs::path& file) { return fs::is_directory(file); }, EINVAL);
+    EXPECT_NO_THROW(WriteWholeFile(dir.path() / "ид.dat", "data"));
+    EXPECT_EQ(ReadWholeFile(dir.path() / "ид.dat"), "data");
+    fs::path picture;
+    EXPECT_NO_THROW({
+        StagedFiles staged;
+        picture = staged.AddPicture(dir.path() / "r_files", "1.bmp", "picture");
+        staged.AddPage({dir.path() / "r"}, ReportPictureLine(fs::relative(picture, dir.path()).string(), ""));
+        staged.Commit();
+    });
+    EXPECT_EQ(ReadWholeFile(picture), "picture");
+    const std::string own = fs::relative(picture.parent_path(), dir.path()).string();
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"ид.dat", "r.htm", "r_files", own, own + "/1.bmp"}));
+}
+
 TEST(SaveFailures, AnOldFileThatCannotBePutBackIsNamedWhereItIsKept) {
     const ScratchDir dir;
     SaveChart(dir.path(), "old");
@@ -73,7 +91,7 @@ TEST(SaveFailures, AnOldFileThatCannotBePutBackIsNamedWhereItIsKept) {
     try {
         SaveChart(dir.path(), "new");
         ADD_FAILURE() << "saved";
-    } catch (const OldFileKeptAside& e) {
+    } catch (const SaveNotUndone& e) {
         message = e.what();
     }
     fs::path kept;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "AppState.h"
+#include "FolderSnapshot.h"
 #include "InterruptedSaves.h"
 #include "SavedRoutes.h"
 #include "TestData.h"
@@ -24,25 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every entry under `folder` as it is: a file with its bytes, a folder, a
-// symbolic link with its target (never followed), another kind by its kind.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
-        const fs::file_status status = entry.symlink_status();
-        if (fs::is_symlink(status))
-            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
-        else if (fs::is_regular_file(status))
-            entries[name] = "file " + ReadWholeFile(entry.path()).value_or("?");
-        else if (fs::is_directory(status))
-            entries[name] = "folder";
-        else
-            entries[name] = "other";
-    }
-    return entries;
-}
 
 // Whether `all` holds every entry of `users` as it was.
 void ExpectKept(const std::map<std::string, std::string>& users, const std::map<std::string, std::string>& all) {
@@ -121,24 +103,47 @@ void SaveEveryKind(const fs::path& folder, const AppState& route, const fs::path
     SaveRouteReport(route, source, folder / "rep");
 }
 
+// The own folder of a route report save "rep" in `folder` that was killed
+// just before its page took its name, and the six letters of its name.
+std::string EndedRouteReportSave(const fs::path& folder, const AppState& route, const fs::path& source) {
+    SaveEndedAt([](FileChange change, const fs::path& file) { return change == FileChange::Rename && file.filename() == "rep.htm"; },
+                [&] { SaveRouteReport(route, source, folder / "rep"); });
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".orvena-")) return entry.path().filename().string();
+    ADD_FAILURE() << "no save folder left";
+    return {};
+}
+
 TEST(SaveOwnership, TheUsersEntriesStayWhateverTheirNamesAndContents) {
-    const ScratchDir sources;
+    const ScratchDir sources, ended;
     const AppState route = Route("Трасса", 3, sources.path());
+    // A real mark of a save, copied with its folder into half of the folders
+    // (from a backup, another machine), beside the user's files at the names that save made.
+    const std::string copied = EndedRouteReportSave(ended.path(), route, sources.path());
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const ScratchDir dir;
         std::mt19937 random(seed);
         PutUsersEntries(dir.path(), random);
-        const std::map<std::string, std::string> users = Snapshot(dir.path());
+        const bool copies = seed % 2 == 1;
+        if (copies) {
+            fs::copy(ended.path() / copied, dir.path() / copied, fs::copy_options::recursive);
+            const fs::path pictures = dir.path() / "rep_files" / copied.substr(8);
+            fs::create_directories(pictures);
+            for (const char* name : {"1.bmp", "2.bmp"}) std::ofstream(pictures / name) << "the user's";
+        }
+        std::map<std::string, std::string> users = Snapshot(dir.path());
+        std::erase_if(users, [&](const auto& entry) { return copies && entry.first.starts_with(copied); });
         for (int round = 0; round < 2; ++round) SaveEveryKind(dir.path(), route, sources.path());
         const std::map<std::string, std::string> after = Snapshot(dir.path());
         ExpectKept(users, after);
         // Of the saves' own, only the last reports and the data file are left.
         for (const auto& [name, what] : after)
-            if (!users.contains(name))
+            if (!users.contains(name) && !(copies && name.starts_with(copied))) {
                 EXPECT_TRUE(name == "ид.dat" || name == "link.htm" || name == "rep.htm" || name == "rep_files" ||
                             name.starts_with("rep_files/"))
                     << name;
+            }
     }
 }
 
@@ -160,8 +165,22 @@ TEST(SaveOwnership, TheUsersEntriesStayWhereverASaveEnds) {
     for (std::size_t s = 0; s < saves.size(); ++s) {
         SCOPED_TRACE("save " + std::to_string(s));
         EndBeforeEveryStep(prepare, saves[s], [&](const fs::path& f, const SaveEnd&) {
-            ExpectKept(users, Snapshot(f));
-            SaveEveryKind(f, route, sources.path());  // the next saves clean up what the ended one left
+            const std::map<std::string, std::string> left = Snapshot(f);
+            ExpectKept(users, left);
+            // The user writes files of their own at the names the ended save made or took over.
+            std::map<std::string, std::string> own = users;
+            const auto write = [&](const std::string& name) {
+                std::ofstream(f / name, std::ios::binary) << "the user's, after the end";
+                own[name] = "file the user's, after the end";
+            };
+            for (const auto& [name, what] : left)
+                if (!users.contains(name) && what.starts_with("file ") && !name.starts_with(".orvena-") &&
+                    !name.ends_with(".htm") && name != "ид.dat")
+                    write(name);
+            if (!left.contains("link.bmp")) write("link.bmp");
+            WriteWholeFile(f / "ид.dat", "data");
+            ExpectKept(own, Snapshot(f));
+            SaveEveryKind(f, route, sources.path());  // the next saves clean up what the ended one left in its folder
             ExpectKept(users, Snapshot(f));
         });
     }
