@@ -22,12 +22,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "PreloadCalls.h"
 
-template <typename Function>
-Function Real(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
+namespace {
 
 using Open = int (*)(const char*, int, ...);
 using OpenAt = int (*)(int, const char*, int, ...);
@@ -51,13 +48,7 @@ std::string FullPath(int dirfd, const char* path) {
     if (path == nullptr) return {};
     std::string full = path[0] == '/' ? std::string(path) : FolderOf(dirfd) + "/" + path;
     while (full.size() > 1 && full.back() == '/') full.pop_back();
-    const std::size_t slash = full.rfind('/');
-    if (slash == std::string::npos) return full;
-    char folder[PATH_MAX];
-    const std::string given = slash == 0 ? std::string("/") : full.substr(0, slash);
-    if (::realpath(given.c_str(), folder) == nullptr) return full;
-    const std::string resolved(folder);
-    return (resolved == "/" ? std::string() : resolved) + full.substr(slash);
+    return WithFolderResolved(full);
 }
 
 std::string FullPath(const char* path) { return FullPath(AT_FDCWD, path); }

@@ -20,12 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "PreloadCalls.h"
 
-template <typename Function>
-Function Real(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
+namespace {
 
 std::string Knob(const char* name) {
     const char* value = std::getenv(name);
@@ -34,16 +31,7 @@ std::string Knob(const char* name) {
 
 // $ORVENA_FAULTS_UNDER with its folder resolved; empty when not set.
 const std::string& Prefix() {
-    static const std::string prefix = [] {
-        const std::string given = Knob("ORVENA_FAULTS_UNDER");
-        const std::size_t slash = given.rfind('/');
-        if (slash == std::string::npos) return given;
-        char folder[PATH_MAX];
-        const std::string part = slash == 0 ? std::string("/") : given.substr(0, slash);
-        if (::realpath(part.c_str(), folder) == nullptr) return given;
-        const std::string resolved(folder);
-        return (resolved == "/" ? std::string() : resolved) + given.substr(slash);
-    }();
+    static const std::string prefix = WithFolderResolved(Knob("ORVENA_FAULTS_UNDER"));
     return prefix;
 }
 

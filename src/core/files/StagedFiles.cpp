@@ -1,6 +1,5 @@
 #include "files/StagedFiles.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -185,8 +184,7 @@ void StagedFiles::PutBack(const FileError& failure) {
             if (const int error = Rename(folder_ / s->Old, s->File)) {
                 // No save may remove it now.
                 staging_.Forget(s->Old);
-                made_.erase(std::remove_if(made_.begin(), made_.end(), [&](const OwnEntry& e) { return e.Name == s->Old; }),
-                            made_.end());
+                std::erase_if(made_, [&](const OwnEntry& e) { return e.Name == s->Old; });
                 notPutBack.push_back(OldFileKeptAside(s->File, folder_ / s->Old, error));
             }
         } else if (s->Replaces) {
